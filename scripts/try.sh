@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and starts QPT in this terminal with COM1
+# connected to a simulated radio. Extra arguments go to qpt (e.g. --graphics-free -t).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+[ "${QPT_SKIP_DEPS:-0}" = 1 ] || bash "$here/scripts/install-deps.sh"
+bash "$here/scripts/build.sh" "$here/build"
+qpt="$here/build/src/qpt"
+demo="$here/build/demo"
+mkdir -p "$demo"
+link="$demo/radio"
+rm -f "$link"
+"$qpt" simulate --link "$link" >"$demo/simulate.log" 2>&1 &
+sim=$!
+trap 'kill "$sim" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
+[ -e "$link" ] || { echo "the simulated radio did not start:"; cat "$demo/simulate.log"; exit 1; }
+cd "$demo"
+# The demo keeps its own settings: COM1 is the simulated radio.
+printf 'COMPORT = "COM1"\nCOM1DEVICE = "%s"\n' "$link" > RCF.INI
+"$qpt" -t "$@"
