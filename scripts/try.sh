@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and starts QPT in this terminal with COM1
-# connected to a simulated radio. Extra arguments go to qpt (e.g. --graphics-free -t).
+# connected to a simulated radio. Extra arguments go to qpt (a data file, say).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 [ "${QPT_SKIP_DEPS:-0}" = 1 ] || bash "$here/scripts/install-deps.sh"
