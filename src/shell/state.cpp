@@ -2,8 +2,8 @@
 
 namespace qpt {
 
-std::uint32_t heapAtStart = 0;
-std::uint32_t smallestHeap = 0;
+std::uint64_t heapAtStart = 0;
+std::uint64_t smallestHeap = 0;
 std::int16_t helpState = 0;
 std::int16_t devicesSuspended = 0;
 std::int16_t changeFlags = 0;

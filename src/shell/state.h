@@ -6,8 +6,10 @@
 
 namespace qpt {
 
-extern std::uint32_t heapAtStart;   // free memory measured first thing
-extern std::uint32_t smallestHeap;  // smallest free memory seen since
+// Free memory in bytes (see platform/memory.h). 64 bits wide: a Linux PC has
+// far more than 32 bits can count.
+extern std::uint64_t heapAtStart;   // free memory measured first thing
+extern std::uint64_t smallestHeap;  // smallest free memory seen since
 extern std::int16_t helpState;      // 0 none, 2 help open, 1 help closing (one pass)
 extern std::int16_t devicesSuspended;  // 1 while keyboard and mouse are off
 extern std::int16_t changeFlags;       // see kColoursChanged, kDataChanged
