@@ -1,0 +1,43 @@
+// The settings file "RCF.INI" in the current directory: one line a setting,
+// written as  KEY = "value". Nothing is cached: every read opens, scans and
+// closes the file, every write rewrites it at once. Failures are silent: a
+// read gives its default, a write changes nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qpt {
+
+inline constexpr const char* kSettingsFileName = "RCF.INI";
+
+// Reads the value of the first line that begins with key (blanks and tabs
+// skipped, letter case ignored). buffer receives the default first, then the
+// quoted value, at most length - 1 characters either way. Returns the line's
+// number (0 for the first line), or -1 when no line matches, the file cannot
+// be opened, or length <= 0 (the buffer is then left alone).
+std::int16_t ReadSetting(std::string_view key, std::string& buffer, int length,
+                         std::string_view defaultText);
+
+// ReadSetting into a 64-character buffer, the text turned into a number by the
+// settings value table ("COM2" 2, "LIGHTBLUE" 9, ...). result keeps
+// defaultNumber when the key, the file or the table entry is missing. Returns
+// what ReadSetting returned.
+std::int16_t ReadSettingCode(std::string_view key, std::int16_t& result,
+                             std::int16_t defaultNumber);
+
+// Stores value for key: replaces the first line of the key (every other line
+// is kept as it was), or appends a line when the key is absent. A value equal
+// to defaultText, or equal to what is stored already, writes nothing. A value
+// holding a double quote or a line end would change other settings when read
+// back, so it is refused. Returns true when the file holds the value after
+// the call (callers may ignore it).
+bool WriteSetting(std::string_view key, std::string_view value, int length,
+                  std::string_view defaultText);
+
+// The settings value table: true and the number when text (any case) is one
+// of its names.
+bool SettingValueCode(std::string_view text, std::int16_t& number);
+
+}  // namespace qpt

@@ -1,0 +1,33 @@
+// The keys of the settings file and the defaults their readers use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qpt {
+
+inline constexpr const char* kKeyComPort = "COMPORT";          // "COM1", "COM2"
+inline constexpr const char* kKeyLptPort = "LPTPORT";          // "LPT1", "LPT2"
+inline constexpr const char* kKeyFilePath = "FILEPATH";        // data directory
+inline constexpr const char* kKeyFileExt = "FILEEXT";          // ".dat"
+inline constexpr const char* kKeyForegroundPalette = "FGRNDPALETTE";
+inline constexpr const char* kKeyBackgroundPalette = "BGRNDPALETTE";
+inline constexpr const char* kKeyPrinterPort = "PRINTERPORT";  // "LPT1".."LPT3"
+// The device paths that the port names COM1 and COM2 stand for.
+inline constexpr const char* kKeyCom1Device = "COM1DEVICE";
+inline constexpr const char* kKeyCom2Device = "COM2DEVICE";
+
+inline constexpr const char* kDefaultCom1Device = "/dev/ttyS0";
+inline constexpr const char* kDefaultCom2Device = "/dev/ttyS1";
+
+// Longest device path read from the settings file.
+inline constexpr int kDevicePathLength = 256;
+
+// The serial port number of COMPORT (1 or 2; 1 when unset).
+std::int16_t ReadComPort();
+
+// The device path of COM1 (port 1) or COM2 (port 2) from COM1DEVICE or
+// COM2DEVICE, or its default; an empty text for any other port number.
+std::string ReadComDevice(std::int16_t port);
+
+}  // namespace qpt
