@@ -1,0 +1,19 @@
+// The product and database version check applied to a data file's headers
+// and to a radio's configuration.
+#pragma once
+
+#include <string_view>
+
+namespace qpt {
+
+inline constexpr std::string_view kProductTag = "Q7310";
+// Database version 02, revision 01: the version every data file is written with.
+inline constexpr std::string_view kDatabaseVersion = "0201";
+
+// True when type begins with the product tag and version is a major number
+// 00..02 with a minor number 00 or 01. Sets newDatabaseFormat from the major
+// number (0 up to 01, 1 for 02) whenever the major number is two digits, even
+// when the answer is false.
+bool CheckProduct(std::string_view type, std::string_view version);
+
+}  // namespace qpt
