@@ -1,0 +1,53 @@
+// Data files: one radio's database image as text records of the record codec
+// (letter "f", a DOS line end after each record, a byte 0 after each
+// message): the product header "Q7310", the version header "0201", then one
+// message per item of the item list, in list order.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace qpt {
+
+class ITEM_LIST;
+class MAPLIST;
+
+// Results of the readers and writers.
+inline constexpr int kDataFileDone = 0;
+// Cannot open the file, another product or version, or an item too long.
+inline constexpr int kDataFileRefused = -1;
+inline constexpr int kDataFileHeaderUnreadable = 106;  // first or second message
+// The file ends inside a message: it was cut short.
+inline constexpr int kDataFileTruncated = 107;
+// Any other result is the record codec's fault code (105, 106, 107, 112) of
+// the first faulty message.
+
+// The longest item a data file carries. A message may be written with up to
+// 4 095 bytes, but the reader refuses one of 4 094 or more; a file must read
+// back, so the writer keeps to what the reader takes.
+inline constexpr int kMaxDataFileItemLength = 4093;
+
+// The whole text of a data file holding items. False, and text unchanged,
+// when an item is longer than kMaxDataFileItemLength.
+bool FormatDataFile(const ITEM_LIST& items, std::string& text);
+
+// Reads a data file's messages into items (emptied first), checking the
+// product and version (CheckProduct, which sets newDatabaseFormat). Items of
+// the messages before a fault stay in the list; a message cut short by the
+// end of the file is kept without its last record, and the result says the
+// file was truncated.
+int ParseDataFile(std::istream& in, ITEM_LIST& items);
+
+// FormatDataFile to the file at path, which is replaced only when every byte
+// was written: on any failure the file that was there is left as it was.
+int WriteItemsFile(const ITEM_LIST& items, const std::string& path);
+// ParseDataFile of the file at path (-1 when it cannot be opened).
+int ReadItemsFile(ITEM_LIST& items, const std::string& path);
+
+// Save: FieldsToItems, then WriteItemsFile of the map list's items.
+int WriteDataFile(MAPLIST& map, const std::string& path);
+// Load: ReadItemsFile into the map list's items, then ItemsToFields as a
+// data file load (identity fields untouched) when all was read.
+int ReadDataFile(MAPLIST& map, const std::string& path);
+
+}  // namespace qpt
