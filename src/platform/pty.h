@@ -1,0 +1,38 @@
+// A pseudo-terminal pair for the simulated radio: the master side stays with
+// the simulator, the slave side is the "serial port" a link opens. The slave
+// is set raw (8N1, no echo) once, so that nothing a client sends before it
+// configures the line is echoed back.
+#pragma once
+
+#include <string>
+
+namespace qpt::platform {
+
+class PseudoTerminal {
+ public:
+  PseudoTerminal() = default;
+  ~PseudoTerminal();
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  // Creates the pair; false with error() set when the system refuses.
+  bool Open();
+  void Close();
+
+  int MasterDescriptor() const { return master_; }
+  const std::string& SlavePath() const { return slavePath_; }
+  const std::string& error() const { return error_; }
+
+  // A symbolic link at path to the slave, so that settings can name a stable
+  // path. An existing symbolic link there is replaced; anything else at path
+  // is left alone and refused. The link is removed by Close.
+  bool MakeLink(const std::string& path);
+
+ private:
+  int master_ = -1;
+  std::string slavePath_;
+  std::string linkPath_;
+  std::string error_;
+};
+
+}  // namespace qpt::platform
