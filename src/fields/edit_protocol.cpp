@@ -1,0 +1,210 @@
+#include "fields/edit_protocol.h"
+
+#include <string>
+
+#include "fields/fi_array.h"
+#include "fields/fi_choice.h"
+#include "fields/fi_integer.h"
+#include "fields/fi_string.h"
+#include "fields/field_editor.h"
+#include "fields/field_screen.h"
+#include "shell/state.h"
+
+namespace qpt {
+
+namespace {
+
+using namespace field_flag;
+namespace ev = field_event;
+
+// Step 1 of every protocol: clears the rejected bit, tells the group window
+// the element and row, records the current index. Returns whether the row
+// (and for a member its array) has values in use.
+bool BeginEvent(FI_BASE& item, int index) {
+  const int row = index / item.ElementsPerRow();
+  const int rowInUse = item.GetInUse(row);
+  item.ClearFlags(kRejected);
+  FI_ARRAY* array = item.GetArray();
+  if (array != nullptr) {
+    Screen().TellCurrent(*array, static_cast<std::uint8_t>(index & 0xFF),
+                         static_cast<std::uint8_t>(row));
+  }
+  item.SetCurrentIndex(index);
+  return rowInUse > 0 && (array == nullptr || array->RowsInUse() > 0);
+}
+
+// Sets 0x0002 on the item and on the item of the window's next editor while a
+// callback runs, so the focus moves its messages cause run nothing.
+class CallbackGuard {
+ public:
+  CallbackGuard(FI_BASE& item, const FieldEditor& editor)
+      : item_(item), next_(editor.NextEditorItem()) {
+    item_.SetFlags(kCallbackRunning);
+    if (next_ != nullptr) next_->SetFlags(kCallbackRunning);
+  }
+  ~CallbackGuard() {
+    item_.ClearFlags(kCallbackRunning);
+    if (next_ != nullptr) next_->ClearFlags(kCallbackRunning);
+  }
+  CallbackGuard(const CallbackGuard&) = delete;
+  CallbackGuard& operator=(const CallbackGuard&) = delete;
+
+ private:
+  FI_BASE& item_;
+  FI_BASE* next_;
+};
+
+bool IsCommitEvent(EventCode event) {
+  return event == ev::kConfirm || event == ev::kFocusLost || event == ev::kBecameCurrent;
+}
+
+bool IsCheckEvent(EventCode event) { return event == ev::kConfirm || event == ev::kFocusLost; }
+
+bool MayCheck(const FI_BASE& item) {
+  return !item.HasFlags(kCallbackRunning | kChecksSuppressed);
+}
+
+bool MayRunRule(const FI_BASE& item) {
+  return finalValidationActive == 0 &&
+         !item.HasFlags(kRulesSuppressed | kCallbackRunning | kRulesSuspended | kChecksSuppressed);
+}
+
+void MarkDataChanged() { changeFlags = static_cast<std::int16_t>(changeFlags | kDataChanged); }
+
+// Runs the rule with the current index (and row) set again.
+EventCode RunRule(FI_BASE& item, int index, const FieldEditor& editor, const RuleCallback& rule,
+                  EventCode event) {
+  CallbackGuard guard(item, editor);
+  BeginEvent(item, index);
+  return rule(event);
+}
+
+EventCode RunCheck(FI_BASE& item, const FieldEditor& editor, const CheckCallback& check) {
+  CallbackGuard guard(item, editor);
+  return check();
+}
+
+}  // namespace
+
+EventCode NumberEditProtocol(FI_INTEGER& item, int index, FieldEditor& editor, EventCode event) {
+  const bool inUse = BeginEvent(item, index);
+  if (!inUse || helpState != 0 || !IsCommitEvent(event)) return event;
+
+  const double old = item.GetValue(index);
+  item.SetValue(editor.Number(), index);
+  EventCode result = event;
+  if (IsCheckEvent(event) && MayCheck(item)) {
+    CallbackGuard guard(item, editor);
+    result = static_cast<EventCode>(item.CheckBounds(editor));
+  }
+  if (result != ev::kReject) {
+    MarkDataChanged();
+    if (item.HasRule() && MayRunRule(item)) {
+      result = RunRule(item, index, editor, item.Rule(), event);
+    }
+  }
+  if (result == ev::kReject) {
+    item.SetValue(old, index);
+    editor.ShowNumber(old);
+    item.SetFlags(kRejected);
+  }
+  return result;
+}
+
+EventCode TextEditProtocol(FI_STRING& item, int index, FieldEditor& editor, EventCode event) {
+  const bool inUse = BeginEvent(item, index);
+  if (helpState != 0 || !inUse || !IsCommitEvent(event)) return event;
+
+  const std::string saved = item.GetValue(index);
+  item.SetValue(editor.Text(), index);  // too long: its message, the old text stays
+  EventCode result = event;
+  if (IsCheckEvent(event) && MayCheck(item) && item.HasCheck()) {
+    result = RunCheck(item, editor, item.Check());
+  }
+  if (result != ev::kReject) {
+    MarkDataChanged();
+    if (item.HasRule() && MayRunRule(item)) {
+      result = RunRule(item, index, editor, item.Rule(), event);
+    }
+  }
+  if (result == ev::kReject) {
+    item.SetValue(saved, index);
+    editor.ShowText(item.GetValue(index));
+    item.SetFlags(kRejected);
+    editor.Redraw();
+  }
+  return result;
+}
+
+EventCode ButtonEditProtocol(FI_BUTT& item, int index, FieldEditor& editor, EventCode event) {
+  const bool inUse = BeginEvent(item, index);
+  EventCode result = event;
+  if (event == ev::kConfirm && inUse && !item.HasFlags(kRulesSuppressed | kHoldCommit)) {
+    const int next = (item.GetEnumPosition(index) + 1) % item.ChoiceCount();
+    item.SetEnumPosition(next, index);
+    editor.ShowText(item.GetEnumString(index));
+  }
+  if (IsCommitEvent(event) && inUse) {
+    const std::string saved = item.GetEnumString(index);
+    if (helpState != 0) {
+      editor.ShowText(saved);
+    } else {
+      item.SetValueByStr(editor.Text(), index);
+      if (IsCheckEvent(event) && MayCheck(item) && item.HasCheck()) {
+        result = RunCheck(item, editor, item.Check());
+      }
+      if (result != ev::kReject) {
+        MarkDataChanged();
+        if (item.HasRule() && MayRunRule(item)) {
+          result = RunRule(item, index, editor, item.Rule(), event);
+        }
+      }
+      if (result == ev::kReject) {
+        item.SetValueByStr(saved, index);
+        editor.ShowText(saved);
+        item.SetFlags(kRejected);
+        editor.Redraw();
+      }
+    }
+  }
+  item.ClearFlags(kHoldCommit);
+  return result;
+}
+
+EventCode ChoiceCommit(FI_ENUM& item, int index, FieldEditor& editor, EventCode event) {
+  if (event != ev::kFocusLost && event != ev::kBecameCurrent) return event;
+  const bool inUse = BeginEvent(item, index);
+  if (!inUse) {
+    // An empty row shows its placeholder and holds the first choice.
+    item.SetEnumPosition(0, index);
+    editor.ShowText("!");
+    return event;
+  }
+  const int old = item.GetEnumPosition(index);
+  const std::string shown = helpState != 0 ? item.GetEnumString(index) : editor.Text();
+  if (!shown.empty() && shown.front() == '!') {
+    item.SetEnumPosition(item.DefaultPosition(), index);
+  } else if (shown != item.GetEnumString(index)) {
+    const int position = item.FindChoice(shown);
+    item.SetEnumPosition(position >= 0 ? position : item.ChoiceCount() - 1, index);
+    MarkDataChanged();
+  }
+  if (helpState != 0) return event;
+
+  EventCode result = 0;
+  if (item.HasCheck() && MayCheck(item)) result = RunCheck(item, editor, item.Check());
+  if (result == 0 && item.HasRule() && !item.HasFlags(kRulesSuspended | kCallbackRunning |
+                                                       kRulesSuppressed | kChecksSuppressed)) {
+    const EventCode ruleEvent = event == ev::kFocusLost ? ev::kFocusLost : ev::kChoiceCurrent;
+    result = RunRule(item, index, editor, item.Rule(), ruleEvent);
+  }
+  if (result == ev::kReject) {
+    item.SetEnumPosition(old, index);
+    editor.ShowText(item.GetEnumString(index));
+    item.SetFlags(kRejected);
+  }
+  if (result == 0) MarkDataChanged();
+  return result;
+}
+
+}  // namespace qpt
