@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "radiodb/db_message.h"
+#include "fields/field_screen.h"
 
 namespace qpt {
 
@@ -13,8 +13,8 @@ RADIO_ITEM::RADIO_ITEM(std::uint16_t number, int length)
 
 std::uint8_t RADIO_ITEM::GetData(int index) const {
   if (index < 0 || index >= length_) {
-    ShowDbError("ERROR! GetData index %d out of bounds, index should be no greater than %d",
-                index, length_ - 1);
+    ShowFieldError("ERROR! GetData index %d out of bounds, index should be no greater than %d",
+                   index, length_ - 1);
     return 0;
   }
   return data_[static_cast<std::size_t>(index)];
@@ -22,8 +22,8 @@ std::uint8_t RADIO_ITEM::GetData(int index) const {
 
 bool RADIO_ITEM::SetData(int index, std::uint8_t byte) {
   if (index < 0 || index >= length_) {
-    ShowDbError("ERROR! SetData index %d out of bounds, index should be no greater than %d",
-                index, length_ - 1);
+    ShowFieldError("ERROR! SetData index %d out of bounds, index should be no greater than %d",
+                   index, length_ - 1);
     return false;
   }
   data_[static_cast<std::size_t>(index)] = byte;

@@ -6,7 +6,7 @@ namespace qpt {
 namespace {
 
 constexpr std::uint8_t kPending = 0x10;  // digitState: a high half waits
-constexpr std::uint8_t kLowHalf = 0x01;  // digitState while reading: next is the low half
+constexpr std::uint8_t kLowHalf = 0x20;  // digitState while reading: next is the low half
 constexpr std::uint8_t kEnd = 0xF;
 
 std::uint8_t HalfOf(char c) {
@@ -15,18 +15,20 @@ std::uint8_t HalfOf(char c) {
   return 0xA;
 }
 
-void PutHalf(RADIO_ITEM& item, std::uint8_t half) {
+}  // namespace
+
+void PutHalfByte(RADIO_ITEM& item, std::uint8_t half) {
   if (item.digitState & kPending) {
     const auto high = static_cast<std::uint8_t>((item.digitState & 0x0F) << 4);
-    item.OrData(item.position, static_cast<std::uint8_t>(high | half));
+    item.OrData(item.position, static_cast<std::uint8_t>(high | (half & 0x0F)));
     ++item.position;
     item.digitState = 0;
   } else {
-    item.digitState = static_cast<std::uint8_t>(kPending | half);
+    item.digitState = static_cast<std::uint8_t>(kPending | (half & 0x0F));
   }
 }
 
-std::uint8_t GetHalf(RADIO_ITEM& item) {
+std::uint8_t GetHalfByte(RADIO_ITEM& item) {
   const std::uint8_t byte = item.GetData(item.position);
   if (item.digitState & kLowHalf) {
     item.digitState = 0;
@@ -37,8 +39,6 @@ std::uint8_t GetHalf(RADIO_ITEM& item) {
   return byte >> 4;
 }
 
-}  // namespace
-
 void StartPacking(RADIO_ITEM& item) {
   item.position = 0;
   item.digitState = 0;
@@ -46,12 +46,12 @@ void StartPacking(RADIO_ITEM& item) {
 
 void PackDigits(RADIO_ITEM& item, std::string_view text) {
   if (!text.empty() && text.back() == '#') text.remove_suffix(1);
-  for (char c : text) PutHalf(item, HalfOf(c));
-  PutHalf(item, kEnd);
+  for (char c : text) PutHalfByte(item, HalfOf(c));
+  PutHalfByte(item, kEnd);
 }
 
 void FlushPackedDigits(RADIO_ITEM& item) {
-  if (item.digitState & kPending) PutHalf(item, kEnd);
+  if (item.digitState & kPending) PutHalfByte(item, kEnd);
 }
 
 bool MoreDigits(const RADIO_ITEM& item) { return item.position < item.GetLength(); }
@@ -59,7 +59,7 @@ bool MoreDigits(const RADIO_ITEM& item) { return item.position < item.GetLength(
 std::string UnpackDigits(RADIO_ITEM& item) {
   std::string text;
   for (int n = 0; n < kMaxPackedHalfBytes && MoreDigits(item); ++n) {
-    const std::uint8_t half = GetHalf(item);
+    const std::uint8_t half = GetHalfByte(item);
     if (half == kEnd) break;
     text += half <= 9 ? static_cast<char>('0' + half) : half == 0xB ? '#' : '*';
   }

@@ -4,6 +4,7 @@
 // digitState carry the half-byte cursor between texts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ inline constexpr int kMaxPackedHalfBytes = 33;
 
 // Restarts the cursor at byte 0, high half.
 void StartPacking(RADIO_ITEM& item);
+// The half-byte cursor itself: a written high half waits in digitState until
+// its low half comes; reading moves through both halves of each byte.
+void PutHalfByte(RADIO_ITEM& item, std::uint8_t half);
+std::uint8_t GetHalfByte(RADIO_ITEM& item);
 // Appends the text and its terminator; a final '#' is not stored. A half
 // left pending in a high half waits in digitState for the next text.
 void PackDigits(RADIO_ITEM& item, std::string_view text);

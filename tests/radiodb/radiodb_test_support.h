@@ -4,25 +4,31 @@
 #include <string>
 #include <vector>
 
-#include "radiodb/db_message.h"
+#include "fields/field_screen.h"
+#include "fields/headless_screen.h"
 
 namespace qpt::test {
 
-// Collects the error texts shown while it lives.
+// Installs a headless screen while it lives and hands out the texts of the
+// error window shown meanwhile.
 class MessageLog {
  public:
-  MessageLog() {
-    SetDbMessageSink([this](const std::string& text) { texts_.push_back(text); });
-  }
-  ~MessageLog() { SetDbMessageSink({}); }
+  MessageLog() { SetScreen(&screen_); }
+  ~MessageLog() { SetScreen(nullptr); }
   MessageLog(const MessageLog&) = delete;
   MessageLog& operator=(const MessageLog&) = delete;
 
-  const std::vector<std::string>& texts() const { return texts_; }
-  void clear() { texts_.clear(); }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const auto& m : screen_.Messages())
+      if (!m.deferred) out.push_back(m.text);
+    return out;
+  }
+  void clear() { screen_.ClearMessages(); }
+  HeadlessScreen& screen() { return screen_; }
 
  private:
-  std::vector<std::string> texts_;
+  HeadlessScreen screen_;
 };
 
 }  // namespace qpt::test
