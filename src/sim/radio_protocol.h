@@ -1,0 +1,82 @@
+// The radio's side of the link protocol, without any I/O: characters in,
+// answers out. It wakes on "^" (answering "v"), comes to attention on "#"
+// (answering the prompt ">"), then takes command lines ended by a carriage
+// return: r (configuration with item 00, or an item), s (size of the largest
+// item), l (item list), b and e (enter and leave programming mode), w (one
+// record of an item write, checksum verified), d (select database). Every
+// answer ends with the prompt. Faults can be injected for tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sim/sim_database.h"
+
+namespace qpt {
+
+// Answer the from-th command with this letter (counting from 1), and the
+// times - 1 that follow it, with token (such as "{C02}") instead of acting on
+// it. The letter of the wake-up is '^', of the attention '#', of a bare
+// return '\r'; 0 matches every command.
+struct SimFault {
+  char letter = 0;
+  int from = 1;
+  int times = 1;
+  std::string token;
+};
+
+struct SimFaults {
+  std::vector<SimFault> answers;
+  int dropChar = 0;      // the n-th character sent (from 1) is lost on the line
+  int badChecksum = 0;   // the n-th record sent (from 1) carries a wrong checksum
+  int silentAfter = -1;  // answer nothing after this many commands (0: not even "^")
+};
+
+class RadioProtocol {
+ public:
+  RadioProtocol(SimDatabase database, SimIdentity identity, SimFaults faults = {});
+
+  // One character from the line; returns what the radio sends back.
+  std::string Receive(char c);
+
+  const SimDatabase& Database() const { return database_; }
+  const SimIdentity& Identity() const { return identity_; }
+  bool InProgrammingMode() const { return programming_; }
+  // Every command acted on or refused, in order: "^", "#", "" for a bare
+  // return, else the command line without its return ("r00", "w2B00...").
+  const std::vector<std::string>& Commands() const { return commands_; }
+
+ private:
+  enum class Mode { kAsleep, kWoken, kAttentive };
+
+  std::string Command(char letter, const std::string& line);
+  std::string Execute(const std::string& line);
+  std::string ReadItem(std::uint8_t number);
+  std::string Configuration();
+  std::string ItemList();
+  std::string DatabaseSize();
+  std::string WriteRecord(const std::vector<std::uint8_t>& bytes);
+  // One record in the radio's layout; withItem false leaves out the item byte.
+  std::string Record(bool withItem, std::uint8_t item, std::uint8_t sequence,
+                     const std::uint8_t* data, std::size_t length);
+  std::string Records(bool withItem, std::uint8_t item, const std::vector<std::uint8_t>& bytes);
+  std::string Send(std::string text);  // drops the injected lost character
+
+  SimDatabase database_;
+  SimIdentity identity_;
+  SimFaults faults_;
+  std::vector<int> faultSeen_;  // matching commands seen, per fault
+  Mode mode_ = Mode::kAsleep;
+  bool programming_ = false;
+  std::string line_;
+  std::vector<std::string> commands_;
+  int charsSent_ = 0;
+  int recordsSent_ = 0;
+  // The item write under way.
+  int writeItem_ = -1;
+  std::uint8_t writeNext_ = 0;
+  std::vector<std::uint8_t> writeBytes_;
+};
+
+}  // namespace qpt

@@ -1,0 +1,129 @@
+#include "sim/simulated_radio.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace qpt {
+namespace {
+
+constexpr int kHungUpWaitMs = 10;  // no client on the line: look again soon
+
+}  // namespace
+
+SimulatedRadio::SimulatedRadio(RadioProtocol protocol, SimOptions options)
+    : protocol_(std::move(protocol)), options_(options) {}
+
+bool SimulatedRadio::Open() { return pty_.Open(); }
+
+SimulatedRadio::Clock::duration SimulatedRadio::CharTime() const {
+  if (!options_.paced || options_.baud <= 0) return Clock::duration::zero();
+  // 8N1: a start bit, 8 data bits and a stop bit.
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(10.0 / options_.baud));
+}
+
+int SimulatedRadio::Service() {
+  std::lock_guard lock(mutex_);
+  const int fd = pty_.MasterDescriptor();
+  if (fd < 0) return -1;
+  const Clock::time_point now = Clock::now();
+  const Clock::duration charTime = CharTime();
+  char buffer[512];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) {
+      // EIO: no client has the line open; what was under way is lost.
+      hungUp_ = n < 0 && errno == EIO;
+      if (hungUp_) out_.clear();
+      break;
+    }
+    hungUp_ = false;
+    for (ssize_t i = 0; i < n; ++i) {
+      inFree_ = std::max(now, inFree_) + charTime;
+      in_.push_back({buffer[i], inFree_});
+      ++onLine_;
+    }
+  }
+  while (!in_.empty() && in_.front().due <= now) {
+    const Timed t = in_.front();
+    in_.pop_front();
+    for (char c : protocol_.Receive(t.c)) {
+      outFree_ = std::max(t.due, outFree_) + charTime;
+      out_.push_back({c, outFree_});
+      ++onLine_;
+    }
+  }
+  std::string due;
+  for (const Timed& t : out_) {
+    if (t.due > now) break;
+    due += t.c;
+  }
+  if (!due.empty()) {
+    const ssize_t n = write(fd, due.data(), due.size());
+    if (n > 0) out_.erase(out_.begin(), out_.begin() + n);
+  }
+  Clock::time_point next = Clock::time_point::max();
+  if (!in_.empty()) next = in_.front().due;
+  if (!out_.empty()) next = std::min(next, out_.front().due);
+  if (next == Clock::time_point::max()) return hungUp_ ? kHungUpWaitMs : -1;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+  return static_cast<int>(std::clamp<long long>(wait, 0, 1000));
+}
+
+void SimulatedRadio::Run(int stopDescriptor) {
+  for (;;) {
+    const int timeout = Service();
+    bool hungUp = false;
+    {
+      std::lock_guard lock(mutex_);
+      hungUp = hungUp_;
+    }
+    pollfd fds[2] = {{stopDescriptor, POLLIN, 0}, {Descriptor(), POLLIN, 0}};
+    // A master with no client reports a hang-up at once: wait on the stop
+    // descriptor alone for a moment then.
+    const nfds_t count = hungUp ? 1 : 2;
+    if (poll(fds, count, hungUp ? kHungUpWaitMs : timeout) < 0 && errno != EINTR) return;
+    if (fds[0].revents != 0) return;
+  }
+}
+
+SimDatabase SimulatedRadio::Database() const {
+  std::lock_guard lock(mutex_);
+  return protocol_.Database();
+}
+
+bool SimulatedRadio::InProgrammingMode() const {
+  std::lock_guard lock(mutex_);
+  return protocol_.InProgrammingMode();
+}
+
+std::vector<std::string> SimulatedRadio::Commands() const {
+  std::lock_guard lock(mutex_);
+  return protocol_.Commands();
+}
+
+long SimulatedRadio::CharactersOnLine() const {
+  std::lock_guard lock(mutex_);
+  return onLine_;
+}
+
+RadioThread::RadioThread(SimulatedRadio& radio) {
+  if (pipe2(stop_, O_CLOEXEC) != 0) return;
+  thread_ = std::thread([&radio, fd = stop_[0]] { radio.Run(fd); });
+}
+
+RadioThread::~RadioThread() {
+  if (stop_[1] >= 0) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = write(stop_[1], &byte, 1);
+  }
+  if (thread_.joinable()) thread_.join();
+  for (int fd : stop_) {
+    if (fd >= 0) close(fd);
+  }
+}
+
+}  // namespace qpt

@@ -1,0 +1,83 @@
+// The simulated radio on the master side of a pseudo-terminal: a client opens
+// DevicePath() as its serial port. Optionally paced like a 4 800 bit/s line
+// (10 bit times a character, both ways). Serviced by poll() on its
+// descriptor, from a loop of its own (Run, RadioThread) or the caller's.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/pty.h"
+#include "sim/radio_protocol.h"
+
+namespace qpt {
+
+struct SimOptions {
+  bool paced = false;
+  int baud = 4800;
+};
+
+class SimulatedRadio {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit SimulatedRadio(RadioProtocol protocol, SimOptions options = {});
+
+  // Creates the pseudo-terminal; false with error() set.
+  bool Open();
+  const std::string& DevicePath() const { return pty_.SlavePath(); }
+  bool MakeLink(const std::string& path) { return pty_.MakeLink(path); }
+  const std::string& error() const { return pty_.error(); }
+  int Descriptor() const { return pty_.MasterDescriptor(); }
+
+  // Takes what the line brought and sends what is due. Returns the
+  // milliseconds until the next paced character is due, or -1 when nothing
+  // is due until the line brings more.
+  int Service();
+  // Services the radio until stopDescriptor becomes readable.
+  void Run(int stopDescriptor);
+
+  // Views for tests and the command line; safe while Run is going on.
+  SimDatabase Database() const;
+  bool InProgrammingMode() const;
+  std::vector<std::string> Commands() const;
+  // Characters put on the line so far, both ways.
+  long CharactersOnLine() const;
+
+ private:
+  struct Timed {
+    char c;
+    Clock::time_point due;
+  };
+  Clock::duration CharTime() const;
+
+  mutable std::mutex mutex_;
+  RadioProtocol protocol_;
+  SimOptions options_;
+  platform::PseudoTerminal pty_;
+  std::deque<Timed> in_;
+  std::deque<Timed> out_;
+  Clock::time_point inFree_{};
+  Clock::time_point outFree_{};
+  long onLine_ = 0;
+  bool hungUp_ = false;
+};
+
+// Runs a simulated radio's loop in a thread of its own until destroyed.
+class RadioThread {
+ public:
+  explicit RadioThread(SimulatedRadio& radio);
+  ~RadioThread();
+  RadioThread(const RadioThread&) = delete;
+  RadioThread& operator=(const RadioThread&) = delete;
+
+ private:
+  int stop_[2] = {-1, -1};
+  std::thread thread_;
+};
+
+}  // namespace qpt
