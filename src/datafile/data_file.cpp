@@ -4,6 +4,7 @@
 #include "datafile/replace_file.h"
 #include "link/codec/link_message.h"
 #include "radiodb/item_list.h"
+#include "radiodb/map_list.h"
 
 #include <algorithm>
 #include <fstream>
@@ -88,6 +89,17 @@ int ReadItemsFile(ITEM_LIST& items, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return kDataFileRefused;
   return ParseDataFile(in, items);
+}
+
+int WriteDataFile(MAPLIST& map, const std::string& path) {
+  map.FieldsToItems();
+  return WriteItemsFile(map.GetItemList(), path);
+}
+
+int ReadDataFile(MAPLIST& map, const std::string& path) {
+  const int result = ReadItemsFile(map.GetItemList(), path);
+  if (result == kDataFileDone) map.ItemsToFields(kMapDataFileLoad);
+  return result;
 }
 
 }  // namespace qpt

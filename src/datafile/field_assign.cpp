@@ -1,0 +1,129 @@
+#include "datafile/field_assign.h"
+
+#include "datafile/dump_text.h"
+#include "fields/edit_protocol.h"
+#include "fields/field_editor.h"
+#include "fields/field_list.h"
+#include "fields/field_screen.h"
+#include "shell/state.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace qpt {
+namespace {
+
+void MarkDataChanged() { changeFlags = static_cast<std::int16_t>(changeFlags | kDataChanged); }
+
+// Every value of the row back to the member's default, its count to the
+// member's default count (at least one), as a new row shows it.
+void ResetRow(FI_ARRAY& array, int row) {
+  for (int column = 0; column < array.MemberCount(); ++column) {
+    FI_BASE* member = array.Member(column);
+    if (member == nullptr) continue;
+    const int perRow = member->ElementsPerRow();
+    member->SetInUse(std::max(member->DefaultInUse(), 1), row);
+    for (int e = 0; e < perRow; ++e) ResetElement(*member, row * perRow + e);
+  }
+}
+
+AssignResult NoSuchField(const char* format, const std::string& name) {
+  ShowFieldError(format, name.c_str());
+  return AssignResult::kNoSuchField;
+}
+
+AssignResult ApplyRows(FIELD_LIST& list, const DUMP_LINE& line) {
+  FI_ARRAY* array = list.FindAs<FI_ARRAY>(line.name);
+  if (array == nullptr) return NoSuchField("ERROR! ArrayIdentifier %s does not exist", line.name);
+  int rows = -1;
+  const auto [end, ec] = std::from_chars(line.value.data(), line.value.data() + line.value.size(), rows);
+  if (ec != std::errc() || end != line.value.data() + line.value.size() || rows < 0) {
+    ShowFieldError("ERROR! %s.rows must be a number of rows, not \"%s\"", line.name.c_str(),
+                   line.value.c_str());
+    return AssignResult::kRejected;
+  }
+  return SetRows(*array, rows) ? AssignResult::kAccepted : AssignResult::kRejected;
+}
+
+}  // namespace
+
+bool AppendRow(FI_ARRAY& array) {
+  const int rows = array.RowsInUse();
+  if (rows >= array.MaxRows()) {
+    Screen().ShowError("ERROR! Cannot insert row");
+    return false;
+  }
+  // The new row follows the current one, which default callbacks read.
+  Screen().TellCurrent(array, 0, static_cast<std::uint8_t>(rows == 0 ? 0 : rows - 1));
+  array.SetRowsInUse(rows + 1);
+  ResetRow(array, rows);
+  MarkDataChanged();
+  return true;
+}
+
+bool RemoveLastRow(FI_ARRAY& array) {
+  const int rows = array.RowsInUse();
+  if (rows <= array.MinRows()) {
+    Screen().ShowError("ERROR! Cannot delete this row");
+    return false;
+  }
+  array.SetRowsInUse(rows - 1);
+  if (rows == 1) ResetRow(array, 0);  // the placeholder line shows defaults again
+  MarkDataChanged();
+  return true;
+}
+
+bool SetRows(FI_ARRAY& array, int rows) {
+  if (rows > array.MaxRows()) {
+    Screen().ShowError("ERROR! Cannot insert row");
+    return false;
+  }
+  if (rows < array.MinRows()) {
+    Screen().ShowError("ERROR! Cannot delete this row");
+    return false;
+  }
+  while (array.RowsInUse() < rows) AppendRow(array);
+  while (array.RowsInUse() > rows) RemoveLastRow(array);
+  return true;
+}
+
+bool HoldsValue(const FI_BASE& item, int index, const std::string& text) {
+  if (const FI_INTEGER* number = item.AsInteger()) {
+    const auto value = ParseNumber(text);
+    return value && number->ToStored(*value) == number->GetStoredValue(index);
+  }
+  if (const FI_STRING* string = item.AsString()) return string->GetValue(index) == text;
+  if (const FI_CHOICE* choice = item.AsChoice()) return choice->GetEnumString(index) == text;
+  return false;
+}
+
+AssignResult ApplyDumpLine(FIELD_LIST& list, const DUMP_LINE& line, bool skipUnchanged) {
+  if (line.rows) return ApplyRows(list, line);
+  FI_BASE* item = list.FindByIdentifier(line.name);
+  if (item == nullptr || item->IsArray()) {
+    return NoSuchField("ERROR! FieldIdentifier %s does not exist", line.name);
+  }
+  FI_ARRAY* array = item->GetArray();
+  if ((array != nullptr) != (line.row >= 0)) {
+    return NoSuchField(array != nullptr ? "ERROR! %s is a column of an array: give its row, NAME[ROW]"
+                                        : "ERROR! %s has no rows: give it as NAME = VALUE",
+                       line.name);
+  }
+  const int row = std::max(line.row, 0);
+  const int index = row * item->ElementsPerRow();
+  if (array != nullptr) {
+    if (row >= array->MaxRows()) {
+      Screen().ShowError("ERROR! Cannot insert row");
+      return AssignResult::kRejected;
+    }
+    if (skipUnchanged && row < array->RowsInUse() && HoldsValue(*item, index, line.value)) {
+      return AssignResult::kAccepted;
+    }
+    while (array->RowsInUse() <= row) AppendRow(*array);
+  } else if (skipUnchanged && HoldsValue(*item, index, line.value)) {
+    return AssignResult::kAccepted;
+  }
+  return CommitText(*item, index, line.value) ? AssignResult::kAccepted : AssignResult::kRejected;
+}
+
+}  // namespace qpt
