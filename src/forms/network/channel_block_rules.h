@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <span>
 #include <string_view>
 
 #include "forms/network/fleet_identity_rules.h"
@@ -67,5 +67,18 @@ std::int32_t NextBlockStart(std::int32_t stop);
 std::int32_t SpacingStep(std::int32_t freq, std::int32_t spacing);
 
 inline constexpr NumberLimits kSpacingLimits{1, 100000};
+
+// Channels of the blocks: start of the first block .. stop of the last.
+struct ChannelSpan {
+  std::int32_t first = 0;
+  std::int32_t last = 0;
+};
+
+// The blocks as stored now: block `row` of `trunkChanBlk`, and the channels
+// of all blocks in use.
+ChannelBlock StoredBlock(int row);
+ChannelSpan StoredBlockChannels();
+
+std::span<const UnitRule> ChannelBlockRules();
 
 }  // namespace qpt

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "forms/unit/unit_rules.h"
 
 namespace qpt {
 
@@ -43,5 +46,10 @@ NumberLimits PrimeAddressLimits(std::int32_t number, std::int32_t highestIndivid
 // Bounds and step of `defCallTimeLimit` and `defEmergCallTimeLimit`: 0, 10..254
 // seconds, or 300..780 seconds in whole minutes.
 NumberLimits CallTimeLimits(std::int32_t seconds);
+
+// True while the dialling scheme is "ZVEI", which lowers some highest numbers.
+bool ZveiDialling();
+
+std::span<const UnitRule> FleetIdentityRules();
 
 }  // namespace qpt

@@ -5,19 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
-#include "forms/network/fleet_identity_rules.h"
+#include "forms/network/channel_block_rules.h"
 
 namespace qpt {
 
 NumberLimits RevalidationMinuteLimits(bool enabled);
 NumberLimits RevalidationSecondLimits(bool enabled, std::int32_t minutes);
-
-// Channels of the blocks: start of the first block .. stop of the last.
-struct ChannelSpan {
-  std::int32_t first = 0;
-  std::int32_t last = 0;
-};
 
 NumberLimits HuntChannelLimits(const ChannelSpan& span);
 
@@ -27,5 +22,7 @@ NumberLimits NonApplicableFromLimits(int row, std::int32_t previousTo, const Cha
 
 // `nonApplChanNum_to`: from the range's own start up to the last channel.
 NumberLimits NonApplicableToLimits(std::int32_t from, const ChannelSpan& span);
+
+std::span<const UnitRule> HuntParametersRules();
 
 }  // namespace qpt

@@ -1,6 +1,9 @@
 #include "forms/network/lookup_table_rules.h"
 
 #include <algorithm>
+#include <array>
+
+#include "forms/unit/field_access_rules.h"
 
 namespace qpt {
 
@@ -36,6 +39,62 @@ std::string LookupAccessString(int rowIndex, const LookupRow& row, bool zvei) {
   access += row.highest >= 100 ? 'N' : '0';
   access += "NN";
   return access;
+}
+
+namespace {
+
+namespace ev = field_event;
+
+constexpr int kTableRows = 2;
+
+int CurrentLookupRow() { return CurrentRowOf("lookupTable"); }
+
+LookupRow RowAt(int row) {
+  return {StoredValue("lookupTable_highestNumInFt", row), StoredValue("lookupTable_ftNum", row),
+          ChoiceText("lookupTable_ftType", row) == "Group"};
+}
+
+NumberLimits HighestLimits() { return LookupHighestLimits(RowAt(CurrentLookupRow()), ZveiDialling()); }
+
+// Stores the row's access string when it changed, and shows it.
+void UpdateAccessString(int row) {
+  const std::string access = LookupAccessString(row, RowAt(row), ZveiDialling());
+  if (access == TextValue("lookupTable_accessStr", row)) return;
+  SetTextValue("lookupTable_accessStr", access, row);
+  RefreshField("lookupTable_accessStr", row);
+}
+
+EventCode UpdateCurrentRow(EventCode) {
+  UpdateAccessString(CurrentLookupRow());
+  return 0;
+}
+
+// The prefix is a row's first editor: when it becomes current the access
+// strings are locked (they are never typed) and brought up to date.
+EventCode NumberPrefixRule(EventCode event) {
+  if (IsOneOf(event, {ev::kBecameCurrent, ev::kChoiceCurrent})) {
+    for (int row = 0; row < kTableRows; ++row) LockField("lookupTable_accessStr", row);
+    for (int row = 0; row < RowsInUse("lookupTable"); ++row) UpdateAccessString(row);
+  }
+  if (IsOneOf(event, {ev::kConfirm, ev::kFocusLost, ev::kChoiceCurrent})) {
+    UpdateAccessString(CurrentLookupRow());
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::span<const UnitRule> LookupTableRules() {
+  static constexpr std::array<UnitRule, 4> kRules{{
+      {.identifier = "lookupTable_numPref", .rule = NumberPrefixRule},
+      {.identifier = "lookupTable_ftNum", .rule = UpdateCurrentRow},
+      {.identifier = "lookupTable_ftType", .rule = UpdateCurrentRow},
+      {.identifier = "lookupTable_highestNumInFt",
+       .lower = [] { return HighestLimits().lower; },
+       .upper = [] { return HighestLimits().upper; },
+       .rule = UpdateCurrentRow},
+  }};
+  return kRules;
 }
 
 }  // namespace qpt

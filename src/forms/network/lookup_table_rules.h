@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "forms/network/fleet_identity_rules.h"
@@ -25,5 +26,7 @@ NumberLimits LookupHighestLimits(const LookupRow& row, bool zvei);
 // ("2" individual, "9" group), row digit, "N" or "0" by digit class, "NN".
 // Empty when the row's highest number is outside its bounds.
 std::string LookupAccessString(int rowIndex, const LookupRow& row, bool zvei);
+
+std::span<const UnitRule> LookupTableRules();
 
 }  // namespace qpt

@@ -1,5 +1,9 @@
 #include "forms/network/network_identity_rules.h"
 
+#include <array>
+
+#include "forms/unit/field_access_rules.h"
+
 namespace qpt {
 
 NumberLimits NetworkIdentityCodeLimits(bool national) { return {0, national ? 3 : 127}; }
@@ -9,6 +13,27 @@ NumberLimits AreaZoneLengthLimits(bool national) { return {0, national ? 9 : 4};
 NumberLimits SilLengthLimits(bool national, std::int32_t length) {
   if (length == 0) return {0, 0};
   return {3, national ? 9 : 4};
+}
+
+namespace {
+
+// Any code other than National's counts as Regional.
+bool National() { return ChoiceCode("ntType") == kNationalNetworkCode; }
+
+NumberLimits Sil() { return SilLengthLimits(National(), StoredValue("silFldLen")); }
+
+}  // namespace
+
+std::span<const UnitRule> NetworkIdentityRules() {
+  static constexpr std::array<UnitRule, 4> kRules{{
+      {.identifier = "ntIdentCode", .upper = [] { return NetworkIdentityCodeLimits(National()).upper; }},
+      {.identifier = "areaFldLen", .upper = [] { return AreaZoneLengthLimits(National()).upper; }},
+      {.identifier = "zoneFldLen", .upper = [] { return AreaZoneLengthLimits(National()).upper; }},
+      {.identifier = "silFldLen",
+       .lower = [] { return Sil().lower; },
+       .upper = [] { return Sil().upper; }},
+  }};
+  return kRules;
 }
 
 }  // namespace qpt

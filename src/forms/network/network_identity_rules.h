@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "forms/network/fleet_identity_rules.h"
 
@@ -18,5 +19,7 @@ NumberLimits AreaZoneLengthLimits(bool national);
 
 // `silFldLen`: 0 switches the SIL field off, else 3 up to the type's limit.
 NumberLimits SilLengthLimits(bool national, std::int32_t length);
+
+std::span<const UnitRule> NetworkIdentityRules();
 
 }  // namespace qpt

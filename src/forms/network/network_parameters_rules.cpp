@@ -1,0 +1,19 @@
+#include "forms/network/network_parameters_rules.h"
+
+#include <array>
+
+#include "forms/unit/field_access_rules.h"
+
+namespace qpt {
+
+std::span<const UnitRule> NetworkParametersRules() {
+  static constexpr std::array<UnitRule, 4> kRules{{
+      {.identifier = "nx1C", .upper = [] { return StoredValue("nc1C"); }},
+      {.identifier = "nx1T", .upper = [] { return StoredValue("nc1T"); }},
+      {.identifier = "nx2C", .upper = [] { return StoredValue("nc2C"); }},
+      {.identifier = "nx2T", .upper = [] { return StoredValue("nc2T"); }},
+  }};
+  return kRules;
+}
+
+}  // namespace qpt
