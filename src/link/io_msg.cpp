@@ -1,0 +1,368 @@
+#include "link/io_msg.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+#include "link/codec/error_table.h"
+#include "radiodb/item_list.h"
+#include "settings/settings_keys.h"
+#include "toolkit/event_manager.h"
+
+namespace qpt {
+namespace {
+
+constexpr int kLineErrorMask = 0xF3;
+constexpr std::size_t kReceiveLimit = 4096;
+constexpr char kPrompt = '>';
+constexpr const char* kBufferOverflow =
+    "SYSTEM_ERROR! buffer overflow: IO_MSG, Please report this error.";
+
+bool IsRetriedCode(int code) { return code == kErrorUnknownLink || (code >= 105 && code <= 112); }
+
+}  // namespace
+
+IO_MSG::IO_MSG(PortResolver resolver) : UI_DEVICE(E_LINK, D_ON), resolver_(std::move(resolver)) {
+  if (!resolver_) resolver_ = [](std::int16_t port) { return ReadComDevice(port); };
+}
+
+IO_MSG::~IO_MSG() { Close(); }
+
+std::int64_t IO_MSG::Now() const {
+  return eventManager != nullptr ? eventManager->Clock().Seconds() : 0;
+}
+
+EVENT_CODE IO_MSG::Event(const UI_EVENT& event) {
+  switch (event.rawCode) {
+    case kLinkOpen:
+      Open(static_cast<std::int16_t>(event.value));
+      break;
+    case kLinkClose:
+      Close();
+      break;
+    case kLinkReadConfiguration:
+      Command(kKindReadConfiguration, 0);
+      break;
+    case kLinkReadItem:
+      Command(kKindReadItem, static_cast<std::int16_t>(event.value));
+      break;
+    case kLinkWriteItem:
+      WriteItem(static_cast<const RADIO_ITEM*>(event.data));
+      break;
+    case kLinkEnterProgramming:
+      Command(kKindEnterProgramming, 0);
+      break;
+    case kLinkExitProgramming:
+      Command(kKindExitProgramming, 0);
+      break;
+    case kLinkReadSize:
+      Command(kKindDatabaseSize, 0);
+      break;
+    case kLinkSelectDatabase:
+      Command(kKindSelectDatabase, static_cast<std::int16_t>(event.value));
+      break;
+    case kLinkReadList:
+      Command(kKindItemList, 0);
+      break;
+    case kLinkRetry:
+      Retry(event.value);
+      break;
+    case kLinkNextRecord:
+      Send();
+      break;
+    case kLinkNothing:
+      break;
+    default:
+      return UI_DEVICE::Event(event);
+  }
+  return UI_DEVICE::State();
+}
+
+void IO_MSG::Open(std::int16_t port) {
+  if (!open_) {
+    receive_.clear();
+    errorText_.clear();
+    portNumber_ = port;
+    int code = port_.Open(resolver_(port));
+    if (code == 0) code = port_.ClearOutput();
+    if (code == 0) code = port_.ClearInput();
+    if (code != 0) {
+      port_.Close();
+      // Nothing can be sent on a port that did not open: one report is enough.
+      Fail(code);
+      return;
+    }
+    open_ = true;
+  }
+  Step();
+}
+
+void IO_MSG::Close() {
+  port_.Close();
+  open_ = false;
+  state_ = kLinkIdle;
+  waiting_ = false;
+  retries_ = 0;
+  vCount_ = 0;
+  charsWaiting_ = 0;
+  receive_.clear();
+}
+
+// One step of the link state machine; c is the character received in
+// kLinkWaking.
+void IO_MSG::Step(char c) {
+  switch (state_ & 0xFF) {
+    case kLinkIdle:
+      vCount_ = 0;
+      state_ = kLinkWaking;
+      Command(kKindWakeUp, 0);
+      break;
+    case kLinkWaking:
+      vCount_ = c == 'v' ? vCount_ + 1 : 0;
+      if (vCount_ >= 1) {
+        wakeTime_ = Now();
+        state_ = kLinkSettling;
+        Command(kKindAttention, 0);
+      }
+      break;
+    case kLinkSettling:
+      if (Now() > wakeTime_ + 1) {
+        state_ = kLinkAnnounce;
+        waiting_ = true;
+      }
+      break;
+    case kLinkAnnounce:
+      state_ = kLinkEstablish;
+      Command(kKindReturn, 0);
+      break;
+    case kLinkEstablish:
+      state_ = kLinkReady;
+      Result(kKindAttention);
+      break;
+    case kLinkReady:
+      Command(kKindReturn, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void IO_MSG::Command(std::int16_t kind, std::int16_t parameter) {
+  command_.kind = kind;
+  command_.parameter = parameter;
+  command_.length = 0;
+  Send();
+}
+
+void IO_MSG::WriteItem(const RADIO_ITEM* item) {
+  command_.kind = kKindWriteItem;
+  command_.parameter = item != nullptr ? static_cast<std::int16_t>(item->GetNumber()) : 0;
+  const int length = item != nullptr ? item->GetLength() : 0;
+  if (length >= kMessageDataSize) {
+    Report(kLinkFailure, kBufferOverflow);
+    return;
+  }
+  command_.length = static_cast<std::int16_t>(length);
+  if (length == 0) {
+    lastKind_ = kKindWriteItem;
+    Result(kKindWriteItem);
+    return;
+  }
+  std::copy_n(item->GetDataPtr(), length, command_.data.begin());
+  state_ |= kLinkNewWrite;
+  Send();
+}
+
+// Sends the command message, or the next record of an item write.
+void IO_MSG::Send() {
+  LINK_RECORD record;
+  SetRecordKind(record, command_.kind);
+  record.terminator = kLinkTerminator;
+  record.endChar = kLinkEndChar;
+  lastKind_ = command_.kind;
+  record.item = static_cast<std::uint8_t>(command_.parameter & 0xFF);
+  if (record.sendType == 4) {
+    if ((state_ & kLinkNewWrite) != 0) {
+      writeSequence_ = 0;
+      writePosition_ = 0;
+      writeRemaining_ = command_.length;
+      // A write that starts again must not end after its first record.
+      state_ &= ~(kLinkNewWrite | kLinkLastRecord);
+    }
+    if (writeSequence_ >= 128) writeSequence_ = 1;
+    const int n = std::clamp(writeRemaining_, 0, kRecordDataSize);
+    SetRecordData(record, record.item, writeSequence_,
+                  {command_.data.data() + writePosition_, static_cast<std::size_t>(n)});
+    ++writeSequence_;
+    if (writeRemaining_ <= kRecordDataSize) state_ |= kLinkLastRecord;
+    writePosition_ += kRecordDataSize;
+    writeRemaining_ -= kRecordDataSize;
+  }
+  if (!open_) {
+    Fail(platform::kSerialNotOpen);
+    return;
+  }
+  int code = port_.ClearInput();
+  charsWaiting_ = 0;
+  if (code == 0) code = port_.WriteText(RecordText(record));
+  waiting_ = true;
+  lastActivity_ = Now();
+  if (code != 0) Fail(code);
+}
+
+void IO_MSG::Poll() {
+  if (!open_) return;
+  if ((state_ & 0xFF) == kLinkSettling) {
+    Step();
+    return;
+  }
+  if (!waiting_) return;
+  int count = 0;
+  int status = 0;
+  if (const int code = port_.InputWaiting(count, status); code != 0) {
+    Fail(code);
+    return;
+  }
+  if (count == 0) {
+    charsWaiting_ = 0;
+    if (Now() > lastActivity_ + kLinkTimeoutSeconds) Fail(kErrorTimeout);
+    return;
+  }
+  lastActivity_ = Now();
+  char c = 0;
+  int got = 0;
+  if (const int code = port_.ReadChar(c, got, status); code != 0) {
+    Fail(code);
+    return;
+  }
+  charsWaiting_ = count - got;
+  if (got == 0) return;
+  if ((status & kLineErrorMask) != 0) {
+    Fail(kErrorLine);
+    return;
+  }
+  if ((state_ & 0xFF) == kLinkWaking) {
+    Step(c);
+    return;
+  }
+  if (receive_.size() >= kReceiveLimit) {
+    receive_.clear();
+    Fail(kFaultTooLong);
+    return;
+  }
+  receive_ += c;
+  if (c == kPrompt) {
+    waiting_ = false;
+    std::string reply;
+    reply.swap(receive_);
+    HandleReply(reply);
+  }
+}
+
+void IO_MSG::HandleReply(const std::string& reply) {
+  const int code = ClassifyReply(reply);
+  if (code != kReplyNoError) {
+    if (IsRetriedCode(code)) {
+      Retry(code);
+    } else if (code == kErrorEsn || code == kErrorDatabase) {
+      Report(kLinkFatal, std::string(ErrorText(code)));
+    } else {
+      // {C11}: only a select-database command draws it; waiting for an
+      // answer that never comes would hang the run, so it fails the link.
+      Fail(code);
+    }
+    return;
+  }
+  const int state = state_ & 0xFF;
+  if (state == kLinkAnnounce || state == kLinkEstablish) {
+    Step();
+    return;
+  }
+  if (state != kLinkReady) return;
+  reply_.kind = lastKind_;
+  switch (lastKind_) {
+    case kKindReadConfiguration:
+    case kKindReadItem:
+    case kKindItemList:
+    case kKindDatabaseSize:
+    case kKindEnterProgramming:
+    case kKindExitProgramming: {
+      std::istringstream in(reply);
+      if (ReadMessage(reply_, in, kLinkEndChar) != 0) {
+        Retry(kErrorParse);
+        return;
+      }
+      retries_ = 0;
+      const bool carries = lastKind_ != kKindEnterProgramming && lastKind_ != kKindExitProgramming;
+      Result(lastKind_, carries ? &reply_ : nullptr);
+      break;
+    }
+    case kKindWriteItem:
+      if ((state_ & kLinkLastRecord) == 0) {
+        Send();
+      } else {
+        retries_ = 0;
+        state_ = kLinkReady;
+        Result(kKindWriteItem);
+      }
+      break;
+    case kKindReturn:
+    case kKindSelectDatabase:
+      Result(lastKind_);
+      break;
+    default:
+      break;
+  }
+}
+
+void IO_MSG::Retry(int code) {
+  if (++retries_ > kLinkMaxRetries) {
+    retries_ = 0;
+    Fail(code);
+    return;
+  }
+  if (!open_) {
+    // A port that failed to open is opened again, with a fresh wake-up.
+    Open(portNumber_);
+    return;
+  }
+  if (lastKind_ == kKindWriteItem) state_ |= kLinkNewWrite;
+  Send();
+}
+
+void IO_MSG::Fail(int code) {
+  waiting_ = false;
+  errorText_ = std::string(ErrorText(code)).substr(0, kLinkErrorTextLength);
+  Report(kLinkFailure, errorText_);
+}
+
+void IO_MSG::Report(EVENT_CODE code, std::string text) {
+  if (eventManager != nullptr) eventManager->Put(UI_EVENT(code, std::move(text)));
+}
+
+void IO_MSG::Result(std::int16_t kind, LINK_MESSAGE* reply) {
+  if (eventManager == nullptr) return;
+  UI_EVENT e(kLinkDone, kind);
+  e.data = reply;
+  eventManager->Put(e);
+}
+
+int IO_MSG::PollFd() const {
+  // Characters are read only while an answer is expected; otherwise they
+  // wait in the queue and must not wake the loop.
+  return open_ && waiting_ && (state_ & 0xFF) != kLinkSettling ? port_.Descriptor() : -1;
+}
+
+int IO_MSG::WaitMs() const {
+  if (!open_ || eventManager == nullptr) return -1;
+  const std::int64_t nowMs = eventManager->Clock().NowMs();
+  auto until = [nowMs](std::int64_t seconds) {
+    return static_cast<int>(std::clamp<std::int64_t>(seconds * 1000 - nowMs, 0, 60'000));
+  };
+  if ((state_ & 0xFF) == kLinkSettling) return until(wakeTime_ + 2);
+  if (!waiting_) return -1;
+  if (charsWaiting_ > 0) return 0;
+  return until(lastActivity_ + kLinkTimeoutSeconds + 1);
+}
+
+}  // namespace qpt
