@@ -139,15 +139,16 @@ EventCode TextEditProtocol(FI_STRING& item, int index, FieldEditor& editor, Even
 EventCode ButtonEditProtocol(FI_BUTT& item, int index, FieldEditor& editor, EventCode event) {
   const bool inUse = BeginEvent(item, index);
   EventCode result = event;
+  // The choice before a press steps on, so that a rejection goes back to it.
+  const std::string saved = inUse ? item.GetEnumString(index) : std::string();
   if (event == ev::kConfirm && inUse && !item.HasFlags(kRulesSuppressed | kHoldCommit)) {
     const int next = (item.GetEnumPosition(index) + 1) % item.ChoiceCount();
     item.SetEnumPosition(next, index);
     editor.ShowText(item.GetEnumString(index));
   }
   if (IsCommitEvent(event) && inUse) {
-    const std::string saved = item.GetEnumString(index);
     if (helpState != 0) {
-      editor.ShowText(saved);
+      editor.ShowText(item.GetEnumString(index));
     } else {
       item.SetValueByStr(editor.Text(), index);
       if (IsCheckEvent(event) && MayCheck(item) && item.HasCheck()) {
