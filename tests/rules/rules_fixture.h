@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,22 @@
 #include "shell/state.h"
 
 namespace qpt::test {
+
+// A value committed into a field as a user would, and what must come of it:
+// accepted when `message` is empty (with `warning` as the one message, if
+// any), else refused with exactly that message and the old value back.
+struct RuleCommit {
+  std::string_view field;
+  std::string_view text;
+  std::string_view message = {};
+  int row = 0;
+  std::string_view warning = {};
+  EventCode event = field_event::kConfirm;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const RuleCommit& c) {
+  return out << c.field << "[" << c.row << "] = \"" << c.text << "\" (event " << c.event << ")";
+}
 
 class RulesFixture : public ::testing::Test {
  protected:
@@ -120,6 +137,20 @@ class RulesFixture : public ::testing::Test {
   }
   // The one message of the last commit (deferred or not), or "" for none.
   std::string Message() const { return screen_.FirstMessage().value_or(""); }
+
+  // Commits the case's value and checks the outcome (see RuleCommit).
+  void ExpectRuleCommit(const RuleCommit& c) {
+    const std::string before = Shown(c.field, c.row);
+    const bool accepted = Enter(c.field, c.text, c.row, c.event);
+    if (c.message.empty()) {
+      EXPECT_TRUE(accepted) << c << ": " << Message();
+      EXPECT_EQ(Message(), c.warning) << c;
+    } else {
+      EXPECT_FALSE(accepted) << c;
+      EXPECT_EQ(Message(), c.message) << c;
+      EXPECT_EQ(Shown(c.field, c.row), before) << c << ": the old value must come back";
+    }
+  }
 
   HeadlessScreen screen_;
   FIELD_LIST list_;
