@@ -1,0 +1,453 @@
+#include "link/radio_procedure.h"
+
+#include <array>
+#include <cstdio>
+
+#include "datafile/product_check.h"
+#include "link/codec/error_table.h"
+#include "link/codec/link_message.h"
+#include "link/radio_configuration.h"
+#include "platform/serial_port.h"
+#include "radiodb/map_list.h"
+#include "settings/settings_keys.h"
+#include "toolkit/event_manager.h"
+
+namespace qpt {
+namespace {
+
+struct StepText {
+  EVENT_CODE step;
+  std::string_view text;
+};
+
+constexpr std::array<StepText, 11> kStepTexts{{
+    {kStepClose, "Closing Existing Port..."},
+    {kStepEstablish, "Establishing Serial Link to Radio..."},
+    {kStepConfiguration, "Reading Configuration..."},
+    {kStepProgramming, "Programming Mode Entered..."},
+    {kStepExitProgramming, "Exiting Programming Mode..."},
+    {kStepSize, "Reading Database Size..."},
+    {kStepList, "Reading Database list..."},
+    {kStepReadItems, "Reading Database Items..."},
+    {kStepWriteItems, "Writing Database Items..."},
+    {kStepMapping, "Mapping Items..."},
+    {kLinkFailure, "ERROR! Hit ESC to abort the Procedure !!!"},
+}};
+
+constexpr int kLargestItem = 4096;
+constexpr std::size_t kLongestSizeText = 4;
+// Unusual size answers taken before the run gives up asking.
+constexpr int kLinkMaxRetriesOfSize = 3;
+
+bool IsStep(EVENT_CODE code) {
+  return code == kStepClose || code == kStepEstablish ||
+         (code >= kStepConfiguration && code <= kStepMapping);
+}
+
+bool DefaultPortInUse(std::int16_t port) {
+  return platform::DeviceHeldByOtherProcess(ReadComDevice(port));
+}
+
+}  // namespace
+
+std::string_view StepStatusText(EVENT_CODE step) {
+  for (const StepText& s : kStepTexts) {
+    if (s.step == step) return s.text;
+  }
+  return {};
+}
+
+RadioProcedure::RadioProcedure(MAPLIST& map, EVENT_CODE command, UI_EVENT_MANAGER& events,
+                               RadioView& view, PortCheck portInUse)
+    : map_(map),
+      command_(command),
+      events_(events),
+      view_(view),
+      portInUse_(portInUse ? std::move(portInUse) : PortCheck(DefaultPortInUse)),
+      port_(ReadComPort()) {}
+
+bool RadioProcedure::Event(const UI_EVENT& event) {
+  const EVENT_CODE code = event.type;
+  if (outcome_ == Outcome::kClosed) return false;
+  moved_ = false;
+  if (code == S_CURRENT) {
+    if ((flags_ & kRunNotActivated) == 0) return false;
+    Activate();
+    return false;  // the window handles its activation as well
+  }
+  if (IsStep(code)) {
+    Step(code);
+  } else if (code == kLinkDone) {
+    Result(event);
+  } else if (code == kLinkFatal) {
+    Message(event.text);
+    PutStep(kStepEstablish);
+  } else if (code == kLinkFailure) {
+    Failure(event);
+  } else if (code == kRetryButton) {
+    Retry();
+  } else if (code == kCancelButton) {
+    PutStep(kStepClose);
+  } else if (code == L_CANCEL || code == kCloseRequest) {
+    Close(code);
+  } else {
+    return false;
+  }
+  // Nothing put and nothing asked of the radio: the run can go no further.
+  if (!moved_ && outcome_ == Outcome::kRunning) outcome_ = Outcome::kStopped;
+  return true;
+}
+
+void RadioProcedure::Activate() {
+  flags_ = static_cast<std::uint16_t>(flags_ & ~kRunNotActivated);
+  if (port_ != 0 && portInUse_(port_)) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "WARNING! COM%d is already in use, possibly by a mouse. Please choose another "
+                  "from the DEFAULTS menu.",
+                  port_);
+    Message(text);
+    port_ = 0;
+    PutStep(kStepClose);
+  } else {
+    PutStep(kStepEstablish);
+  }
+}
+
+void RadioProcedure::Step(EVENT_CODE step) {
+  const bool read = command_ == kCommandRead;
+  switch (step) {
+    case kStepEstablish:
+      if (port_ == 0) {
+        Stop("ERROR! No COM Port has been selected");
+        return;
+      }
+      view_.SetButton(kCancelButton);
+      SendLink(step, kLinkOpen, port_);
+      break;
+    case kStepConfiguration:
+      if (flags_ & kRunConfigurationRead) {
+        PutStep(kStepBranch);
+      } else {
+        SendLink(step, kLinkReadConfiguration);
+      }
+      break;
+    case kStepBranch:
+      PutStep(read ? kStepSize : kStepProgramming);
+      break;
+    case kStepSize:
+      if (flags_ & kRunSizeKnown) {
+        PutStep(kStepList);
+      } else {
+        SendLink(step, kLinkReadSize);
+      }
+      break;
+    case kStepList:
+      if (flags_ & kRunListReceived) {
+        flags_ |= kRunReading | kRunFirstPass;
+        PutStep(kStepReadItems);
+      } else {
+        SendLink(step, kLinkReadList);
+      }
+      break;
+    case kStepReadItems:
+      ReadItems();
+      break;
+    case kStepProgramming:
+      ProgrammingStep();
+      break;
+    case kStepWriteItems:
+      WriteItems();
+      break;
+    case kStepExitProgramming:
+      if (flags_ & kRunProgrammingLeft) {
+        flags_ |= kRunReading | kRunFirstPass;
+        PutStep(kStepReadItems);
+      } else {
+        SendLink(step, kLinkExitProgramming);
+      }
+      break;
+    case kStepMapping:
+      view_.SetStatus(StepStatusText(step));
+      view_.SetPercent(0);
+      if (read) {
+        map_.ItemsToFields(kMapRadioRead);
+      } else {
+        map_.IdentityToFields();
+      }
+      Finish();
+      break;
+    case kStepClose:
+      Close(step);
+      break;
+    default:
+      break;
+  }
+}
+
+void RadioProcedure::ProgrammingStep() {
+  ITEM_LIST& items = map_.GetItemList();
+  if (flags_ & kRunInProgramming) {
+    writeCursor_ = 0;
+    flags_ |= kRunWriting | kRunFirstPass;
+    PutStep(kStepWriteItems);
+    return;
+  }
+  map_.FieldsToItems();
+  if (items.empty()) {
+    Message("WARNING! No Items to Write");
+    Finish();
+    return;
+  }
+  SendLink(kStepProgramming, kLinkEnterProgramming);
+}
+
+void RadioProcedure::ReadItems() {
+  const bool read = command_ == kCommandRead;
+  if (read && (flags_ & kRunFirstPass)) {
+    map_.GetItemList().ClearItems();
+    counter_ = 0;
+    view_.SetPercent(0);
+    flags_ = static_cast<std::uint16_t>(flags_ & ~kRunFirstPass);
+    view_.SetStatus(StepStatusText(kStepReadItems));
+  }
+  if (!read) {
+    const int identityCount = map_.GetItemList().identityCount;
+    if (identityCount == 0) {
+      flags_ = static_cast<std::uint16_t>(flags_ & ~(kRunFirstPass | kRunReading));
+      view_.SetStatus("");
+      view_.SetPercent(0);
+      Finish();
+      return;
+    }
+    if (flags_ & kRunFirstPass) {
+      count_ = identityCount;
+      counter_ = 0;
+      numbers_.clear();
+      for (const auto& entry : map_.Entries()) {
+        if (entry->flags & MAP_IDENTITY) numbers_.push_back(entry->itemNumber);
+      }
+      view_.SetPercent(0);
+      flags_ = static_cast<std::uint16_t>(flags_ & ~kRunFirstPass);
+      view_.SetStatus(StepStatusText(kStepReadItems));
+    }
+  }
+  if ((flags_ & kRunReading) == 0) return;
+  if (counter_ < count_ && static_cast<std::size_t>(counter_) < numbers_.size()) {
+    ToLink(kLinkReadItem, numbers_[static_cast<std::size_t>(counter_)]);
+  } else {
+    PutStep(kStepMapping);
+  }
+}
+
+void RadioProcedure::WriteItems() {
+  ITEM_LIST& items = map_.GetItemList();
+  if (flags_ & kRunFirstPass) {
+    view_.SetStatus(StepStatusText(kStepWriteItems));
+    counter_ = 0;
+    count_ = static_cast<int>(items.size());
+    view_.SetPercent(0);
+    flags_ = static_cast<std::uint16_t>(flags_ & ~kRunFirstPass);
+  }
+  if ((flags_ & kRunWriting) == 0) return;
+  if ((flags_ & kRunLastItemSent) || writeCursor_ >= items.size()) {
+    PutStep(kStepExitProgramming);
+    return;
+  }
+  RADIO_ITEM* item = (items.begin() + static_cast<std::ptrdiff_t>(writeCursor_))->get();
+  ToLink(kLinkWriteItem, 0, item);
+  if (writeCursor_ + 1 == items.size()) flags_ |= kRunLastItemSent;
+}
+
+void RadioProcedure::Result(const UI_EVENT& event) {
+  switch (event.value) {
+    case kKindAttention:  // link established
+      PutStep(kStepConfiguration);
+      break;
+    case kKindReadConfiguration:
+      Configuration(event);
+      break;
+    case kKindDatabaseSize:
+      DatabaseSize(event);
+      break;
+    case kKindItemList:
+      ItemList(event);
+      break;
+    case kKindReadItem:
+      ItemRead(event);
+      break;
+    case kKindEnterProgramming:
+      flags_ |= kRunInProgramming;
+      PutStep(kStepProgramming);
+      break;
+    case kKindWriteItem:
+      ++writeCursor_;
+      ++counter_;
+      Progress();
+      PutStep(kStepWriteItems);
+      break;
+    case kKindExitProgramming:
+      flags_ |= kRunProgrammingLeft;
+      PutStep(kStepExitProgramming);
+      break;
+    case kKindReturn:
+      if (flags_ & kRunRetryMode) {
+        flags_ = static_cast<std::uint16_t>(flags_ & ~kRunRetryMode);
+        PutStep(kStepConfiguration);
+      } else if ((flags_ & kRunConfigurationRead) && (flags_ & kRunResumed) == 0) {
+        flags_ |= kRunResumed;
+        PutStep(kStepBranch);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void RadioProcedure::Configuration(const UI_EVENT& event) {
+  const auto* reply = static_cast<const LINK_MESSAGE*>(event.data);
+  if (reply == nullptr) return;
+  const RadioConfiguration config = DecodeConfiguration(*reply);
+  for (std::size_t i = 0; i < config.valueTexts.size(); ++i) {
+    view_.SetValueText(static_cast<int>(i), config.valueTexts[i]);
+  }
+  radioType_ = config.radioType;
+  databaseVersion_ = config.databaseVersion;
+  if (CheckProduct(radioType_, databaseVersion_)) {
+    flags_ |= kRunConfigurationRead;
+    PutStep(kStepConfiguration);
+  } else {
+    Stop("ERROR! The Radio Type and Database version are incorrect for this Product.");
+  }
+}
+
+void RadioProcedure::DatabaseSize(const UI_EVENT& event) {
+  const auto* reply = static_cast<const LINK_MESSAGE*>(event.data);
+  if (reply == nullptr) return;
+  const std::string text(reinterpret_cast<const char*>(reply->data.data()),
+                         static_cast<std::size_t>(reply->length));
+  if (text.size() > kLongestSizeText) {
+    // A radio that never answers sensibly must not keep the run asking for ever.
+    if (++unusualSizes_ > kLinkMaxRetriesOfSize) {
+      Stop(ErrorText(kErrorParse));
+      return;
+    }
+    Message("WARNING! Unusual Database Size, bigger then 4 digits. Requesting Size again.");
+    PutStep(kStepSize);
+    return;
+  }
+  unsigned long size = 0;
+  for (char c : text) {
+    const int v = c >= '0' && c <= '9' ? c - '0'
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                         : -1;
+    if (v < 0) break;
+    size = size * 16 + static_cast<unsigned long>(v);
+  }
+  if (size > kLargestItem) {
+    Stop("SYSTEM_ERROR! The size of the largest item is greater than the size of this "
+         "program's buffer. Please report this error.");
+    return;
+  }
+  flags_ |= kRunSizeKnown;
+  PutStep(kStepSize);
+}
+
+void RadioProcedure::ItemList(const UI_EVENT& event) {
+  const auto* reply = static_cast<const LINK_MESSAGE*>(event.data);
+  if (reply != nullptr && reply->length > 0) {
+    const auto bytes = reply->Bytes();
+    numbers_.assign(bytes.begin(), bytes.end());
+    count_ = reply->length;
+    flags_ |= kRunListReceived;
+    PutStep(kStepList);
+  } else {
+    Message("WARNING! No items in Radio Database");
+    PutStep(kStepMapping);
+  }
+}
+
+void RadioProcedure::ItemRead(const UI_EVENT& event) {
+  const auto* reply = static_cast<const LINK_MESSAGE*>(event.data);
+  if (reply != nullptr && reply->length > 0) {
+    map_.GetItemList().StoreItem(static_cast<std::uint16_t>(reply->parameter & 0xFF),
+                                 reply->Bytes());
+  }
+  ++counter_;
+  Progress();
+  PutStep(kStepReadItems);
+}
+
+void RadioProcedure::Failure(const UI_EVENT& event) {
+  view_.SetStatus("");
+  view_.SetPercent(0);
+  Message(event.text);
+  lastMessage_ = event.text;
+  view_.SetButton(kRetryButton);
+  flags_ |= kRunRetryMode;
+  view_.SetStatus(StepStatusText(kLinkFailure));
+  outcome_ = Outcome::kFailed;
+  moved_ = true;  // waits for the user: Retry or close
+}
+
+void RadioProcedure::Retry() {
+  view_.SetButton(kCancelButton);
+  view_.SetStatus("");
+  outcome_ = Outcome::kRunning;
+  ToLink(kLinkRetry, 0);
+}
+
+void RadioProcedure::Close(EVENT_CODE request) {
+  numbers_.clear();
+  map_.GetItemList().ClearItems();
+  view_.SetStatus(StepStatusText(request == kStepClose ? kStepClose : 0));
+  // A run that ends inside programming mode takes the radio out of it: a
+  // radio must not be left in programming mode by a closed window.
+  if ((flags_ & kRunInProgramming) && (flags_ & kRunProgrammingLeft) == 0) {
+    ToLink(kLinkExitProgramming);
+  }
+  ToLink(kLinkClose, port_);
+  events_.Put(UI_EVENT(S_CLOSE));
+  outcome_ = Outcome::kClosed;
+}
+
+void RadioProcedure::PutStep(EVENT_CODE step) {
+  events_.Put(UI_EVENT(step));
+  moved_ = true;
+}
+
+void RadioProcedure::SendLink(EVENT_CODE step, EVENT_CODE command, std::int32_t value,
+                              void* data) {
+  view_.SetStatus(StepStatusText(step));
+  ToLink(command, value, data);
+}
+
+void RadioProcedure::ToLink(EVENT_CODE command, std::int32_t value, void* data) {
+  UI_EVENT e = UI_EVENT::Raw(E_LINK, command);
+  e.value = value;
+  e.data = data;
+  events_.Put(e);
+  moved_ = true;
+}
+
+void RadioProcedure::Message(std::string_view text) { view_.ShowMessage(text); }
+
+void RadioProcedure::Progress() {
+  view_.SetPercent(count_ > 0 ? counter_ * 100 / count_ : 100);
+}
+
+void RadioProcedure::Finish() {
+  view_.SetStatus("");
+  view_.SetButton(kStepClose);
+  outcome_ = Outcome::kFinished;
+  moved_ = true;
+}
+
+void RadioProcedure::Stop(std::string_view text) {
+  Message(text);
+  lastMessage_ = text;
+  outcome_ = Outcome::kStopped;
+}
+
+}  // namespace qpt
