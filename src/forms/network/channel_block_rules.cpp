@@ -120,16 +120,23 @@ NumberLimits StartLimits() {
 
 // Editing a stop pushes the next block's start along. The next row is
 // written whenever it exists, also with all 30 blocks in use (only the last
-// block has no next one).
+// block has no next one). The overlap check sees the pushed start; when it
+// refuses the stop, the next start goes back too, so a refused edit leaves
+// nothing changed.
+void SetNextStart(int next, std::int32_t start) {
+  SetStoredValue("trunkChanBlk_chanStart", start, next);
+  if (next < RowsInUse(kBlocks)) RefreshField("trunkChanBlk_chanStart", next);
+}
+
 EventCode StopRule(EventCode event) {
   const int row = BlockRow();
   const int next = row + 1;
-  if (next < kMaxBlocks) {
-    SetStoredValue("trunkChanBlk_chanStart", NextBlockStart(StoredValue("trunkChanBlk_chanStop", row)),
-                   next);
-    if (next < RowsInUse(kBlocks)) RefreshField("trunkChanBlk_chanStart", next);
-  }
-  return OverlapRule(event);
+  if (next >= kMaxBlocks) return OverlapRule(event);
+  const std::int32_t before = StoredValue("trunkChanBlk_chanStart", next);
+  SetNextStart(next, NextBlockStart(StoredValue("trunkChanBlk_chanStop", row)));
+  const EventCode result = OverlapRule(event);
+  if (result == ev::kReject) SetNextStart(next, before);
+  return result;
 }
 
 std::optional<BandEdges> Band() { return BandOfRadioTypeCode(ChoiceCode("radioType")); }
