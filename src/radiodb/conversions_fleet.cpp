@@ -1,0 +1,151 @@
+// Fleet numbering under MPT1327: numbers within the own fleet are stored as
+// idents, offset by the fleet's base ident and the first number of its digit
+// class. Read in table order, so the fleet numbers are known before the
+// numbers coded against them.
+#include "forms/unit/band_rules.h"
+#include "radiodb/conversions.h"
+#include "radiodb/item_bytes.h"
+
+namespace qpt::conv {
+
+namespace {
+
+constexpr std::int32_t kPrefixBase = 200;  // fleet number prefixes run 200..327
+constexpr std::int32_t kFleetNumberBase = 2000;
+
+bool TwoDigitIndividual(std::int32_t highest) { return highest >= 20 && highest <= 89; }
+bool TwoDigitGroup(std::int32_t highest) { return highest >= 90 && highest <= 99; }
+
+// Ident of a number n of the own fleet, offset by the digit class of n.
+std::int32_t IndividualIdent(const MapContext& ctx, std::int32_t n) {
+  return n + ctx.FleetBase() - FirstIndividualNumber(n);
+}
+
+// The number of an ident, offset by the digit class of the fleet's highest
+// individual number.
+std::int32_t IndividualNumber(const MapContext& ctx, std::int32_t ident) {
+  return ident - ctx.FleetBase() + FirstIndividualNumber(ctx.Num("highIndNumInFt"));
+}
+
+}  // namespace
+
+void WriteFleetPrefix(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  item.OrData(0, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kPrefixBase));
+  item.position = 1;
+}
+
+void ReadFleetPrefix(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  ctx.SetNum("ftNumPref", item.GetData(0) + kPrefixBase);
+  item.position = 1;
+}
+
+void WriteFleetBase(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  OrWord(item, 0, static_cast<std::uint32_t>(ctx.FleetBase()));
+  item.position = 2;
+}
+
+void ReadFleetBase(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  ctx.SetNum("ftIndNum", GetWord(item, 0) / 2 + kFleetNumberBase);
+  item.position = 2;
+}
+
+void WriteIndividualDigits(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  item.OrData(0, TwoDigitIndividual(ctx.Num("highIndNumInFt")) ? 1 : 0);
+  item.position = 1;
+}
+
+void ReadIndividualDigits(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  ctx.individualDigits = item.GetData(0) != 0 ? 2 : 3;
+  item.position = 1;
+}
+
+void WriteHighestIndividual(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  const std::int32_t highest = ctx.Num("highIndNumInFt");
+  const std::int32_t offset = TwoDigitIndividual(highest) ? 20 : 200;
+  OrWord(item, 0, static_cast<std::uint32_t>(highest - offset + ctx.FleetBase()));
+  item.position = 2;
+}
+
+void ReadHighestIndividual(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  ctx.SetNum("highIndNumInFt",
+             GetWord(item, 0) - ctx.FleetBase() + IndividualOffset(ctx.individualDigits));
+  item.position = 2;
+}
+
+void WriteGroupBase(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  OrWord(item, 0, static_cast<std::uint32_t>(ctx.GroupBase()));
+  item.position = 2;
+}
+
+void ReadGroupBase(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  const std::uint16_t word = GetWord(item, 0);
+  ctx.SetNum("ftGpNum", word == 0 ? 0 : word / 2 + kFleetNumberBase);
+  item.position = 2;
+}
+
+void WriteGroupDigits(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  item.OrData(0, TwoDigitGroup(ctx.Num("highGpNumInFt")) ? 1 : 0);
+  item.position = 1;
+}
+
+void ReadGroupDigits(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  ctx.groupDigits = item.GetData(0) != 0 ? 2 : 3;
+  item.position = 1;
+}
+
+void WriteHighestGroup(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  const std::int32_t highest = ctx.Num("highGpNumInFt");
+  std::int32_t offset = 0;
+  if (TwoDigitGroup(highest)) offset = 90;
+  if (highest >= 900 && highest <= 999) offset = 900;
+  OrWord(item, 0, static_cast<std::uint32_t>(highest - offset + ctx.GroupBase()));
+  item.position = 2;
+}
+
+void ReadHighestGroup(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  const std::uint16_t word = GetWord(item, 0);
+  ctx.SetNum("highGpNumInFt",
+             word == 0 ? 0 : word - ctx.GroupBase() + GroupOffset(ctx.groupDigits));
+  item.position = 2;
+}
+
+void WriteDispatcher(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  const std::int32_t number = ctx.Num("primeDespNum");
+  OrWord(item, 0, number == 0 ? 0u : static_cast<std::uint32_t>(IndividualIdent(ctx, number)));
+  item.position = 2;
+}
+
+void ReadDispatcher(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  const std::uint16_t word = GetWord(item, 0);
+  ctx.SetNum("primeDespNum", word == 0 ? 0 : IndividualNumber(ctx, word));
+  item.position = 2;
+}
+
+// Byte 0 the prefix, word at 1 the ident: of the own fleet's number when one
+// is given, else the prefix and ident as entered.
+void WriteEmergencyAddress(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  const std::int32_t number = ctx.Num("primeEmergAdrNumber");
+  if (number != 0) {
+    item.OrData(0, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kPrefixBase));
+    OrWord(item, 1, static_cast<std::uint32_t>(IndividualIdent(ctx, number)));
+  } else {
+    item.OrData(0, static_cast<std::uint8_t>(ctx.Num("primeEmergAdrPrefix")));
+    OrWord(item, 1, static_cast<std::uint32_t>(ctx.Num("primeEmergAdrIdent")));
+  }
+  item.position = 3;
+}
+
+void ReadEmergencyAddress(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  const std::int32_t prefix = item.GetData(0);
+  const std::int32_t ident = GetWord(item, 1);
+  const std::int32_t highest = ctx.Num("highIndNumInFt");
+  const std::int32_t number = IndividualNumber(ctx, ident);
+  const bool ownFleet = prefix + kPrefixBase == ctx.Num("ftNumPref") &&
+                        number >= FirstIndividualNumber(highest) && number <= highest;
+  ctx.SetNum("primeEmergAdrNumber", ownFleet ? number : 0);
+  ctx.SetNum("primeEmergAdrPrefix", ownFleet ? 0 : prefix);
+  ctx.SetNum("primeEmergAdrIdent", ownFleet ? 0 : ident);
+  item.position = 3;
+}
+
+}  // namespace qpt::conv

@@ -1,0 +1,215 @@
+// Own numbers, the number ranges for calls, the interfleet lookup table, and
+// the acquisition codes and prefix data tables.
+#include "forms/unit/band_rules.h"
+#include "radiodb/conversions.h"
+#include "radiodb/item_bytes.h"
+
+namespace qpt::conv {
+
+namespace {
+
+constexpr std::int32_t kPrefixBase = 200;
+constexpr std::int32_t kFleetNumberBase = 2000;
+
+std::int32_t IndividualOffsetOfFleet(const MapContext& ctx) {
+  return FirstIndividualNumber(ctx.Num("highIndNumInFt"));
+}
+
+std::int32_t GroupOffsetOfFleet(const MapContext& ctx) {
+  return FirstGroupNumber(ctx.Num("highGpNumInFt"));
+}
+
+// A number given by the fleet prefix and the ident of a number within the
+// own fleet, or by the prefix and ident as entered (3 bytes at offset).
+struct Address {
+  std::int32_t number, prefix, ident;
+};
+
+void WriteGroupAddress(const MapContext& ctx, RADIO_ITEM& item, int at, const Address& a,
+                  std::int32_t base) {
+  if (a.number != 0) {
+    item.OrData(at, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kPrefixBase));
+    OrWord(item, at + 1, static_cast<std::uint32_t>(a.number + base - FirstGroupNumber(a.number)));
+  } else {
+    item.OrData(at, static_cast<std::uint8_t>(a.prefix));
+    OrWord(item, at + 1, static_cast<std::uint32_t>(a.ident));
+  }
+}
+
+}  // namespace
+
+void WriteOwnIndividual(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  const std::int32_t ident = ctx.Num("ownIndNum") + ctx.FleetBase() - IndividualOffsetOfFleet(ctx);
+  OrWord(item, 0, static_cast<std::uint32_t>(ident));
+  item.position = 2;
+}
+
+void ReadOwnIndividual(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  ctx.SetNum("ownIndNum", GetWord(item, 0) - ctx.FleetBase() + IndividualOffsetOfFleet(ctx));
+  item.position = 2;
+}
+
+// Row r at byte 3r.
+void WriteOwnGroup(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int row) {
+  const Address a{ctx.Num("ownGpAdr_number", row), ctx.Num("ownGpAdr_prefix", row),
+                  ctx.Num("ownGpAdr_ident", row)};
+  WriteGroupAddress(ctx, item, 3 * row, a, ctx.GroupBase());
+  item.position = 3 * ctx.Rows("ownGpAdr");
+}
+
+void ReadOwnGroup(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int row) {
+  const int at = 3 * row;
+  const std::int32_t prefix = item.GetData(at);
+  const std::int32_t ident = GetWord(item, at + 1);
+  const std::int32_t highest = ctx.Num("highGpNumInFt");
+  const std::int32_t number = ident - ctx.GroupBase() + GroupOffsetOfFleet(ctx);
+  const bool ownFleet = prefix + kPrefixBase == ctx.Num("ftNumPref") &&
+                        number >= FirstGroupNumber(highest) && number <= highest;
+  ctx.SetNum("ownGpAdr_number", ownFleet ? number : 0, row);
+  ctx.SetNum("ownGpAdr_prefix", ownFleet ? 0 : prefix, row);
+  ctx.SetNum("ownGpAdr_ident", ownFleet ? 0 : ident, row);
+  item.position = at + 3;
+}
+
+// Ranges: 0 stays 0, any other number is stored as its ident.
+void WriteIndividualRange(MapContext& ctx, FI_BASE& field, RADIO_ITEM& item, int) {
+  const std::int32_t n = ctx.Num(field.Identifier());
+  OrWord(item, 0, n == 0 ? 0u : static_cast<std::uint32_t>(n + ctx.FleetBase() -
+                                                           IndividualOffsetOfFleet(ctx)));
+  item.position = 2;
+}
+
+void ReadIndividualRange(MapContext& ctx, RADIO_ITEM& item, FI_BASE& field, int) {
+  const std::uint16_t word = GetWord(item, 0);
+  ctx.SetNum(field.Identifier(),
+             word == 0 ? 0 : word - ctx.FleetBase() + IndividualOffsetOfFleet(ctx));
+  item.position = 2;
+}
+
+void WriteGroupRange(MapContext& ctx, FI_BASE& field, RADIO_ITEM& item, int) {
+  const std::int32_t n = ctx.Num(field.Identifier());
+  OrWord(item, 0, n == 0 ? 0u : static_cast<std::uint32_t>(n + ctx.GroupBase() -
+                                                           GroupOffsetOfFleet(ctx)));
+  item.position = 2;
+}
+
+void ReadGroupRange(MapContext& ctx, RADIO_ITEM& item, FI_BASE& field, int) {
+  const std::uint16_t word = GetWord(item, 0);
+  ctx.SetNum(field.Identifier(), word == 0 ? 0 : word - ctx.GroupBase() + GroupOffsetOfFleet(ctx));
+  item.position = 2;
+}
+
+// Two rows of 6 bytes: prefix, fleet base ident, ident of the highest
+// number, flags (bit 2 group fleet, bit 1 three digits, bit 0 empty row).
+namespace {
+constexpr int kLookupRowBytes = 6;
+constexpr int kLookupRows = 2;
+constexpr std::uint8_t kLookupGroup = 0x04, kLookupThreeDigits = 0x02, kLookupEmpty = 0x01;
+}  // namespace
+
+void WriteLookupTable(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  const int rows = ctx.Rows("lookupTable");
+  for (int r = 0; r < kLookupRows; ++r) {
+    const int at = kLookupRowBytes * r;
+    if (r >= rows) {
+      item.OrData(at + 5, kLookupEmpty);
+      continue;
+    }
+    const std::int32_t base = (ctx.Num("lookupTable_ftNum", r) - kFleetNumberBase) * 2;
+    const std::int32_t highest = ctx.Num("lookupTable_highestNumInFt", r);
+    const bool group = ctx.ChoiceText("lookupTable_ftType", r) == "Group";
+    const std::int32_t offset = group ? FirstGroupNumber(highest) : FirstIndividualNumber(highest);
+    item.OrData(at, static_cast<std::uint8_t>((ctx.Num("lookupTable_numPref", r) - kPrefixBase) & 0xFF));
+    OrWord(item, at + 1, static_cast<std::uint32_t>(base));
+    OrWord(item, at + 3, static_cast<std::uint32_t>(highest + base - offset));
+    item.OrData(at + 5, static_cast<std::uint8_t>((group ? kLookupGroup : 0) |
+                                                  (highest >= 100 ? kLookupThreeDigits : 0)));
+  }
+  item.position = kLookupRowBytes * kLookupRows;
+}
+
+void ReadLookupTable(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  int r = 0;
+  for (; r < ctx.MaxRows("lookupTable") && kLookupRowBytes * (r + 1) <= item.GetLength(); ++r) {
+    const int at = kLookupRowBytes * r;
+    const std::uint8_t flags = item.GetData(at + 5);
+    if (flags & kLookupEmpty) break;
+    const bool group = (flags & kLookupGroup) != 0;
+    const bool three = (flags & kLookupThreeDigits) != 0;
+    const std::int32_t base = GetWord(item, at + 1);
+    ctx.SetNum("lookupTable_numPref", item.GetData(at) + kPrefixBase, r);
+    ctx.SetNum("lookupTable_ftNum", base / 2 + kFleetNumberBase, r);
+    ctx.SetCode("lookupTable_ftType", group ? 1 : 0, r);
+    const std::int32_t offset = group ? (three ? 900 : 90) : (three ? 200 : 20);
+    ctx.SetNum("lookupTable_highestNumInFt", GetWord(item, at + 3) - base + offset, r);
+  }
+  ctx.SetRows("lookupTable", r);
+  item.position = item.GetLength();
+}
+
+// Acquisition codes: 8 rows of a word at 2r. Bit 15 marks a row in use,
+// bits 12-13 hold the type code, bits 0-11 the code. Unused rows are 0.
+namespace {
+constexpr int kAcquisitionRows = 8;
+constexpr std::uint16_t kRowInUse = 0x8000;
+constexpr std::uint16_t kValueBits = 0x0FFF;
+}  // namespace
+
+void WriteAcquisitionCodes(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  const int rows = std::min(ctx.Rows("acqAuthrn"), kAcquisitionRows);
+  for (int r = 0; r < rows; ++r) {
+    const auto type = static_cast<std::uint32_t>(ctx.Code("acqAuthrn_type", r) & 0x3);
+    const auto code = static_cast<std::uint32_t>(ctx.Num("acqAuthrn_code", r)) & kValueBits;
+    OrWord(item, 2 * r, kRowInUse | type << 12 | code);
+  }
+  item.position = 2 * kAcquisitionRows;
+}
+
+void ReadAcquisitionCodes(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  int r = 0;
+  for (; r < std::min(ctx.MaxRows("acqAuthrn"), kAcquisitionRows) && 2 * r + 2 <= item.GetLength();
+       ++r) {
+    const std::uint16_t word = GetWord(item, 2 * r);
+    if (!(word & kRowInUse)) break;
+    ctx.SetCode("acqAuthrn_type", word >> 12 & 0x3, r);
+    ctx.SetNum("acqAuthrn_code", word & kValueBits, r);
+  }
+  ctx.SetRows("acqAuthrn", r);
+  item.position = item.GetLength();
+}
+
+// Prefix data: 4 rows of 3 bytes at 3r. Byte 0 holds the priority in its
+// high half and the field length in its low half; the word at 1 has bit 15
+// set for a row in use and the value in bits 0-11. Unused rows are 0.
+namespace {
+constexpr int kPrefixRows = 4;
+}  // namespace
+
+void WritePrefixData(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
+  const int rows = std::min(ctx.Rows("nddPrefData"), kPrefixRows);
+  for (int r = 0; r < rows; ++r) {
+    const auto priority = static_cast<std::uint32_t>(ctx.Num("nddPrefData_priority", r)) & 0xF;
+    const auto length = static_cast<std::uint32_t>(ctx.Num("nddPrefData_fldLen", r)) & 0xF;
+    const auto value = static_cast<std::uint32_t>(ctx.Num("nddPrefData_value", r)) & kValueBits;
+    item.OrData(3 * r, static_cast<std::uint8_t>(priority << 4 | length));
+    OrWord(item, 3 * r + 1, kRowInUse | value);
+  }
+  item.position = 3 * kPrefixRows;
+}
+
+void ReadPrefixData(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  int r = 0;
+  for (; r < std::min(ctx.MaxRows("nddPrefData"), kPrefixRows) && 3 * r + 3 <= item.GetLength();
+       ++r) {
+    const std::uint16_t word = GetWord(item, 3 * r + 1);
+    if (!(word & kRowInUse)) break;
+    const std::uint8_t byte = item.GetData(3 * r);
+    ctx.SetNum("nddPrefData_priority", byte >> 4, r);
+    ctx.SetNum("nddPrefData_fldLen", byte & 0xF, r);
+    ctx.SetNum("nddPrefData_value", word & kValueBits, r);
+  }
+  ctx.SetRows("nddPrefData", r);
+  item.position = item.GetLength();
+}
+
+}  // namespace qpt::conv
