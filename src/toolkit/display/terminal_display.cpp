@@ -1,0 +1,309 @@
+// The ncurses backend. All ncurses calls of the program are in this file.
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <ncursesw/curses.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <cstring>
+#include <unordered_map>
+
+#include "toolkit/canvas.h"
+#include "toolkit/display/terminal_display.h"
+#include "toolkit/keys.h"
+
+namespace qpt {
+
+namespace {
+
+// PC colour number (low three bits) to the ncurses colour.
+constexpr std::array<short, 8> kCursesColour{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
+                                             COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+                                             COLOR_YELLOW, COLOR_WHITE};
+
+// Terminal capabilities of modified keys, where the terminal has them.
+struct ExtendedKey {
+  const char* capability;
+  RAW_KEY key;
+};
+constexpr std::array kExtendedKeys{
+    ExtendedKey{"kLFT5", Ctrl(K_LEFT)},  ExtendedKey{"kRIT5", Ctrl(K_RIGHT)},
+    ExtendedKey{"kUP5", Ctrl(K_UP)},     ExtendedKey{"kDN5", Ctrl(K_DOWN)},
+    ExtendedKey{"kLFT3", Alt(K_LEFT)},   ExtendedKey{"kRIT3", Alt(K_RIGHT)},
+    ExtendedKey{"kUP3", Alt(K_UP)},      ExtendedKey{"kDN3", Alt(K_DOWN)},
+    ExtendedKey{"kIC3", Alt(K_INSERT)},  ExtendedKey{"kDC3", Alt(K_DELETE)},
+    ExtendedKey{"kIC5", Ctrl(K_INSERT)}, ExtendedKey{"kDC5", Ctrl(K_DELETE)},
+    ExtendedKey{"kHOM5", Ctrl(K_HOME)},  ExtendedKey{"kEND5", Ctrl(K_END)},
+};
+
+struct PlainKey {
+  int curses;
+  RAW_KEY key;
+};
+constexpr std::array kPlainKeys{
+    PlainKey{KEY_UP, K_UP},         PlainKey{KEY_DOWN, K_DOWN},
+    PlainKey{KEY_LEFT, K_LEFT},     PlainKey{KEY_RIGHT, K_RIGHT},
+    PlainKey{KEY_HOME, K_HOME},     PlainKey{KEY_END, K_END},
+    PlainKey{KEY_PPAGE, K_PGUP},    PlainKey{KEY_NPAGE, K_PGDN},
+    PlainKey{KEY_IC, K_INSERT},     PlainKey{KEY_DC, K_DELETE},
+    PlainKey{KEY_BTAB, Shift(K_TAB)}, PlainKey{KEY_BACKSPACE, K_BACKSPACE},
+    PlainKey{KEY_ENTER, K_ENTER},   PlainKey{KEY_SLEFT, Shift(K_LEFT)},
+    PlainKey{KEY_SRIGHT, Shift(K_RIGHT)}, PlainKey{KEY_SHOME, Shift(K_HOME)},
+    PlainKey{KEY_SEND, Shift(K_END)}, PlainKey{KEY_SDC, Shift(K_DELETE)},
+    PlainKey{KEY_SIC, Shift(K_INSERT)},
+};
+
+class TERMINAL_DISPLAY;
+TERMINAL_DISPLAY* g_open = nullptr;
+
+class TERMINAL_DISPLAY : public UI_DISPLAY {
+ public:
+  TERMINAL_DISPLAY() : UI_DISPLAY(1, 1, 80, 25) {
+    SetInstalled(false);
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return;
+    std::setlocale(LC_ALL, "");
+    if (!::getenv("ESCDELAY")) set_escdelay(25);
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (!screen_) return;
+    set_term(screen_);
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    curs_set(0);
+    if (has_colors()) {
+      start_color();
+      colours_ = true;
+    }
+    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+    mouseinterval(0);
+    for (const auto& e : kExtendedKeys) {
+      const char* s = tigetstr(const_cast<char*>(e.capability));
+      if (s == nullptr || s == reinterpret_cast<char*>(-1)) continue;
+      const int code = key_defined(s);
+      if (code > 0) extended_[code] = e.key;
+    }
+    Resize(COLS, LINES);
+    shadow_.assign(static_cast<std::size_t>(COLS) * LINES, UI_CELL{U'\0', 0});
+    active_ = true;
+    g_open = this;
+    SetInstalled(true);
+  }
+
+  ~TERMINAL_DISPLAY() override {
+    Restore();
+    if (screen_) delscreen(screen_);
+    if (g_open == this) g_open = nullptr;
+  }
+
+  void Restore() override {
+    if (!active_) return;
+    active_ = false;
+    curs_set(1);
+    endwin();
+  }
+
+  void Suspend() override {
+    if (!active_) return;
+    def_prog_mode();
+    endwin();
+    active_ = false;
+  }
+
+  void Resume() override {
+    if (active_ || !screen_) return;
+    reset_prog_mode();
+    active_ = true;
+    Flush(true);
+  }
+
+  void Beep() override {
+    if (active_) beep();
+  }
+
+  int InputFd() const override { return active_ ? STDIN_FILENO : -1; }
+
+  void Flush(bool all) override {
+    if (!active_) return;
+    const std::size_t size = static_cast<std::size_t>(Columns()) * Lines();
+    if (all || shadow_.size() != size) {
+      shadow_.assign(size, UI_CELL{U'\0', 0});
+      clearok(curscr, TRUE);
+    }
+    for (int line = 0; line < Lines(); ++line) {
+      for (int column = 0; column < Columns(); ++column) {
+        const UI_CELL& cell = Cell(column, line);
+        UI_CELL& old = shadow_[static_cast<std::size_t>(line) * Columns() + column];
+        if (cell == old) continue;
+        old = cell;
+        // The bottom-right cell would scroll some terminals: leave it.
+        if (line == Lines() - 1 && column == Columns() - 1) continue;
+        DrawCell(column, line, cell);
+      }
+    }
+    if (CursorVisible()) {
+      curs_set(1);
+      move(CursorCell().line, CursorCell().column);
+    } else {
+      curs_set(0);
+    }
+    refresh();
+  }
+
+  void ReadInput() override {
+    if (!active_) return;
+    for (;;) {
+      wint_t ch = 0;
+      const int kind = get_wch(&ch);
+      if (kind == ERR) return;
+      if (kind == KEY_CODE_YES) {
+        FunctionKey(static_cast<int>(ch), false);
+      } else if (ch == 27) {
+        Escape();
+      } else {
+        CharacterKey(ch, false);
+      }
+    }
+  }
+
+ private:
+  void Key(RAW_KEY key) { PushInput({UI_RAW_INPUT::kKey, key, 0, 0}); }
+
+  void CharacterKey(wint_t ch, bool alt) {
+    RAW_KEY key = 0;
+    if (ch == 127 || ch == 8) key = K_BACKSPACE;
+    else if (ch == '\n') key = K_ENTER;
+    else if (ch < 256) key = static_cast<RAW_KEY>(ch);
+    else return;  // outside what the program's texts hold
+    Key(alt ? Alt(key) : key);
+  }
+
+  // Esc alone, or Esc and a key: that key with Alt.
+  void Escape() {
+    wint_t ch = 0;
+    const int kind = get_wch(&ch);
+    if (kind == ERR) return Key(K_ESC);
+    if (kind == KEY_CODE_YES) return FunctionKey(static_cast<int>(ch), true);
+    if (ch == 27) {
+      Key(K_ESC);
+      return Escape();
+    }
+    CharacterKey(ch, true);
+  }
+
+  void FunctionKey(int code, bool alt) {
+    if (code == KEY_MOUSE) return Mouse();
+    if (code == KEY_RESIZE) {
+      Resize(COLS, LINES);
+      PushInput({UI_RAW_INPUT::kResize, 0, COLS, LINES});
+      return;
+    }
+    RAW_KEY key = 0;
+    if (code >= KEY_F(1) && code <= KEY_F(63)) {
+      const int n = code - KEY_F(0) - 1;  // 0-based
+      const RAW_KEY f = KeyF(n % 12 + 1);
+      static constexpr std::array<RAW_KEY, 6> kMods{0,      KA_SHIFT, KA_CTRL, KA_CTRL | KA_SHIFT,
+                                                    KA_ALT, KA_ALT | KA_SHIFT};
+      key = static_cast<RAW_KEY>(f | kMods[static_cast<std::size_t>(n / 12)]);
+    } else if (auto it = extended_.find(code); it != extended_.end()) {
+      key = it->second;
+    } else {
+      for (const auto& p : kPlainKeys) {
+        if (p.curses == code) key = p.key;
+      }
+    }
+    if (key == 0) return;
+    Key(alt ? static_cast<RAW_KEY>(key | KA_ALT) : key);
+  }
+
+  void Mouse() {
+    MEVENT m{};
+    if (getmouse(&m) != OK) return;
+    auto push = [&](EVENT_CODE state) { PushInput({UI_RAW_INPUT::kMouse, state, m.x, m.y}); };
+    if (m.bstate & BUTTON1_PRESSED) push(M_LEFT_PRESS);
+    if (m.bstate & BUTTON1_RELEASED) push(M_LEFT_RELEASE);
+    if (m.bstate & (BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) {
+      push(M_LEFT_PRESS);
+      push(M_LEFT_RELEASE);
+    }
+    if (m.bstate & BUTTON4_PRESSED) push(M_WHEEL_UP);
+#ifdef BUTTON5_PRESSED
+    if (m.bstate & BUTTON5_PRESSED) push(M_WHEEL_DOWN);
+#endif
+  }
+
+  attr_t Attributes(UI_ATTRIBUTE a, short* pair) {
+    *pair = 0;
+    if (!colours_) return Background(a) != 0 ? A_REVERSE : A_NORMAL;
+    const int fg = Foreground(a), bg = Background(a);
+    attr_t extra = A_NORMAL;
+    short cfg = kCursesColour[static_cast<std::size_t>(fg & 7)];
+    if (fg & 8) {
+      if (COLORS >= 16) cfg = static_cast<short>(cfg + 8);
+      else extra = A_BOLD;
+    }
+    const short cbg = kCursesColour[static_cast<std::size_t>(bg)];
+    const int index = 1 + bg * 16 + fg;
+    if (index < COLOR_PAIRS) {
+      if (!pairs_[static_cast<std::size_t>(index)]) {
+        init_pair(static_cast<short>(index), cfg, cbg);
+        pairs_[static_cast<std::size_t>(index)] = true;
+      }
+      *pair = static_cast<short>(index);
+    }
+    return extra;
+  }
+
+  void DrawCell(int column, int line, const UI_CELL& cell) {
+    short pair = 0;
+    const attr_t attrs = Attributes(cell.attr, &pair);
+    const cchar_t* special = Special(cell.ch);
+    cchar_t c{};
+    if (special) {
+      c = *special;
+      c.attr = (c.attr & A_ALTCHARSET) | attrs;
+      setcchar(&c, c.chars, c.attr, pair, nullptr);
+    } else {
+      wchar_t text[2] = {static_cast<wchar_t>(cell.ch < 32 ? U' ' : cell.ch), 0};
+      setcchar(&c, text, attrs, pair, nullptr);
+    }
+    mvadd_wch(line, column, &c);
+  }
+
+  static const cchar_t* Special(char32_t ch) {
+    switch (ch) {
+      case kBoxH: return WACS_HLINE;
+      case kBoxV: return WACS_VLINE;
+      case kBoxTL: return WACS_ULCORNER;
+      case kBoxTR: return WACS_URCORNER;
+      case kBoxBL: return WACS_LLCORNER;
+      case kBoxBR: return WACS_LRCORNER;
+      case kShade: return WACS_CKBOARD;
+      case kBlock: return WACS_BLOCK;
+      case kArrowUp: return WACS_UARROW;
+      case kArrowDown: return WACS_DARROW;
+      default: return nullptr;
+    }
+  }
+
+  SCREEN* screen_ = nullptr;
+  bool active_ = false;
+  bool colours_ = false;
+  std::array<bool, 256> pairs_{};
+  std::vector<UI_CELL> shadow_;
+  std::unordered_map<int, RAW_KEY> extended_;
+};
+
+}  // namespace
+
+std::unique_ptr<UI_DISPLAY> CreateTerminalDisplay() { return std::make_unique<TERMINAL_DISPLAY>(); }
+
+void RestoreTerminal() {
+  if (g_open) g_open->Restore();
+}
+
+}  // namespace qpt

@@ -1,0 +1,23 @@
+// Everything of the window toolkit in one include.
+#pragma once
+
+#include "toolkit/button.h"
+#include "toolkit/canvas.h"
+#include "toolkit/clock.h"
+#include "toolkit/device.h"
+#include "toolkit/display/display.h"
+#include "toolkit/display/headless_display.h"
+#include "toolkit/display/terminal_display.h"
+#include "toolkit/event.h"
+#include "toolkit/event_manager.h"
+#include "toolkit/event_map.h"
+#include "toolkit/fields.h"
+#include "toolkit/frame.h"
+#include "toolkit/input_devices.h"
+#include "toolkit/keys.h"
+#include "toolkit/list.h"
+#include "toolkit/menu.h"
+#include "toolkit/palette.h"
+#include "toolkit/window.h"
+#include "toolkit/window_manager.h"
+#include "toolkit/window_object.h"
