@@ -112,6 +112,23 @@ TEST_F(FleetIdentity, GroupFleetZeroClearsEveryGroupNumber) {
   EXPECT_EQ(Stored("highGpNumInFt"), 0) << "unlocking sets no value";
 }
 
+TEST_F(FleetIdentity, WithoutGroupNumbersTheUnitIdentityFormLocksThem) {
+  ASSERT_TRUE(Enter("ftGpNum", "2001"));
+  ASSERT_TRUE(Enter("highGpNumInFt", "95"));
+  ASSERT_TRUE(Enter("ownGpAdr_number", "92", 2)) << Message();
+  ASSERT_TRUE(Enter("ftGpNum", "0")) << Message();
+
+  // The unit identity form opens on its first editor.
+  ASSERT_TRUE(BecomeCurrent("ownIndNum")) << Message();
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_TRUE(Locked("ownGpAdr_number", row)) << "row " << row;
+    EXPECT_FALSE(Locked("ownGpAdr_prefix", row)) << "row " << row;
+    EXPECT_FALSE(Locked("ownGpAdr_ident", row)) << "row " << row;
+  }
+  EXPECT_TRUE(Locked("numRngForGpCallsLowVal"));
+  EXPECT_TRUE(Locked("numRngForGpCallsHighVal"));
+}
+
 TEST_F(FleetIdentity, PrimeAddressesAreZeroOrNumbersOfTheOwnFleet) {
   for (std::string_view field : {"primeDespNum", "primeEmergAdrNumber"}) {
     ASSERT_TRUE(Enter("highIndNumInFt", "89"));
