@@ -23,19 +23,21 @@ std::int32_t FleetBaseIdent(std::int32_t fleet) {
   return NarrowToStored((std::int64_t{fleet} - 2000) * 2);
 }
 
+HighestNumberRange HighestNumberRangeOf(bool group, std::int32_t highest, bool zvei) {
+  const bool twoDigits = DigitClass(highest) == 2;
+  if (group) return {FirstGroupNumber(highest), twoDigits ? 99 : (zvei ? 999 : 998)};
+  return {FirstIndividualNumber(highest), twoDigits ? (zvei ? 79 : 89) : (zvei ? 799 : 899)};
+}
+
 NumberLimits HighestIndividualLimits(std::int32_t highest, std::int32_t fleet, bool zvei) {
-  const std::int32_t base = FleetBaseIdent(fleet);
-  const std::int32_t first = FirstIndividualNumber(highest);
-  const std::int32_t cap = DigitClass(highest) == 2 ? (zvei ? 79 : 89) : (zvei ? 799 : 899);
-  return {first, CutToIdentSpace(base, first, cap)};
+  const HighestNumberRange range = HighestNumberRangeOf(false, highest, zvei);
+  return {range.first, CutToIdentSpace(FleetBaseIdent(fleet), range.first, range.cap)};
 }
 
 NumberLimits HighestGroupLimits(std::int32_t highest, std::int32_t groupFleet, bool zvei) {
   if (groupFleet == 0) return {0, 0};
-  const std::int32_t base = FleetBaseIdent(groupFleet);
-  const std::int32_t first = FirstGroupNumber(highest);
-  const std::int32_t cap = DigitClass(highest) == 2 ? 99 : (zvei ? 999 : 998);
-  return {first, CutToIdentSpace(base, first, cap)};
+  const HighestNumberRange range = HighestNumberRangeOf(true, highest, zvei);
+  return {range.first, CutToIdentSpace(FleetBaseIdent(groupFleet), range.first, range.cap)};
 }
 
 NumberLimits GroupFleetLimits(std::int32_t groupFleet) {
@@ -54,7 +56,6 @@ NumberLimits CallTimeLimits(std::int32_t seconds) {
   if (seconds <= 299) return {300, 780, 1};
   return {300, 780, 60};
 }
-
 
 namespace {
 

@@ -26,6 +26,15 @@ constexpr std::int32_t NarrowToStored(std::int64_t v) {
   return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(v);
 }
 
+// Where the highest number of a fleet may lie, by kind (individual or group)
+// and the digit class of `highest`: from `first` up to `cap`, before the cut
+// to the ident space. ZVEI dialling lowers some caps.
+struct HighestNumberRange {
+  std::int32_t first = 0;
+  std::int32_t cap = 0;
+};
+HighestNumberRange HighestNumberRangeOf(bool group, std::int32_t highest, bool zvei);
+
 // Base ident of fleet number `fleet`: (fleet - 2000) * 2.
 std::int32_t FleetBaseIdent(std::int32_t fleet);
 

@@ -14,20 +14,11 @@ std::int16_t Wrap16(int v) { return static_cast<std::int16_t>(v); }
 }  // namespace
 
 NumberLimits LookupHighestLimits(const LookupRow& row, bool zvei) {
-  const bool twoDigits = row.highest < 100;
+  const HighestNumberRange range = HighestNumberRangeOf(row.group, row.highest, zvei);
   const std::int16_t fleet = Wrap16(row.fleet & 0xFFFF);
   const std::int16_t base = Wrap16((fleet - 2000) * 2);
-  std::int16_t first = 0;
-  std::int16_t cap = 0;
-  if (row.group) {
-    first = twoDigits ? 90 : 900;
-    cap = twoDigits ? 99 : (zvei ? 999 : 998);
-  } else {
-    first = twoDigits ? 20 : 200;
-    cap = twoDigits ? (zvei ? 79 : 89) : (zvei ? 799 : 899);
-  }
-  const std::int16_t reach = Wrap16(kLastIdent - base + first);
-  return {first, std::min(reach, cap)};
+  const std::int16_t reach = Wrap16(kLastIdent - base + range.first);
+  return {range.first, std::min<std::int32_t>(reach, range.cap)};
 }
 
 std::string LookupAccessString(int rowIndex, const LookupRow& row, bool zvei) {
