@@ -111,11 +111,13 @@ TEST_F(ChannelBlocks, BandFollowsTheRadioType) {
        {"trunkChanBlk_rxFreq", "136", "ERROR! Out of bounds - 136.00000 is greater than 88.00000"}},
       {"Q7310-4XX(175-235MHz)", {"trunkChanBlk_txFreq", "235"}},
       {"Q7310-5XX(400-470MHz)",
-       {"trunkChanBlk_txFreq", "399.995", "ERROR! Out of bounds - 399.99500 is less than 400.00000"}},
+       {"trunkChanBlk_txFreq", "399.995",
+        "ERROR! Out of bounds - 399.99500 is less than 400.00000"}},
       {"Q7310-6XX(450-520MHz)", {"trunkChanBlk_rxFreq", "520"}},
       {"Q7310-7XX(330-360MHz)", {"trunkChanBlk_rxFreq", "330"}},
       {"Q7310-7XX(330-360MHz)",
-       {"trunkChanBlk_rxFreq", "360.005", "ERROR! Out of bounds - 360.00500 is greater than 360.00000"}},
+       {"trunkChanBlk_rxFreq", "360.005",
+        "ERROR! Out of bounds - 360.00500 is greater than 360.00000"}},
   };
   for (const Case& c : cases) {
     SetChoice("radioType", c.radioType);
@@ -130,16 +132,21 @@ TEST_F(ChannelBlocks, SpacingStepFollowsTheRasterOfFrequencyAndSpacing) {
   };
   const std::vector<Case> cases = {
       // 6.25 kHz raster only: the spacing must be a multiple of 6.25 kHz.
-      {"136.00625", {"trunkChanBlk_rxSpacing", "10", "ERROR! Out of bounds - 10.00 is not a multiple of 6.25"}},
+      {"136.00625",
+       {"trunkChanBlk_rxSpacing", "10", "ERROR! Out of bounds - 10.00 is not a multiple of 6.25"}},
       {"136.00625", {"trunkChanBlk_rxSpacing", "12.5"}},
       // On both rasters: 12.5 kHz takes the 6.25 kHz step, 10 kHz the 5 kHz one.
       {"136.025", {"trunkChanBlk_rxSpacing", "12.5"}},
       {"136.025", {"trunkChanBlk_rxSpacing", "10"}},
-      {"136.025", {"trunkChanBlk_rxSpacing", "7", "ERROR! Out of bounds - 7.00 is not a multiple of 6.25"}},
+      {"136.025",
+       {"trunkChanBlk_rxSpacing", "7", "ERROR! Out of bounds - 7.00 is not a multiple of 6.25"}},
       // 5 kHz raster only.
-      {"136.005", {"trunkChanBlk_rxSpacing", "12.5", "ERROR! Out of bounds - 12.50 is not a multiple of 5.00"}},
+      {"136.005",
+       {"trunkChanBlk_rxSpacing", "12.5",
+        "ERROR! Out of bounds - 12.50 is not a multiple of 5.00"}},
       {"136.005", {"trunkChanBlk_rxSpacing", "25"}},
-      {"136.025", {"trunkChanBlk_rxSpacing", "105", "ERROR! Out of bounds - 105.00 is greater than 100.00"}},
+      {"136.025",
+       {"trunkChanBlk_rxSpacing", "105", "ERROR! Out of bounds - 105.00 is greater than 100.00"}},
       {"136.025", {"trunkChanBlk_rxSpacing", "100"}},
   };
   for (const Case& c : cases) {
@@ -148,7 +155,8 @@ TEST_F(ChannelBlocks, SpacingStepFollowsTheRasterOfFrequencyAndSpacing) {
   }
   // The transmit spacing steps by the transmit frequency.
   ASSERT_TRUE(Enter("trunkChanBlk_txFreq", "136.00625")) << Message();
-  ExpectRuleCommit({"trunkChanBlk_txSpacing", "10", "ERROR! Out of bounds - 10.00 is not a multiple of 6.25"});
+  ExpectRuleCommit(
+      {"trunkChanBlk_txSpacing", "10", "ERROR! Out of bounds - 10.00 is not a multiple of 6.25"});
   ASSERT_TRUE(Enter("trunkChanBlk_txFreq", "136.005")) << Message();
   ExpectRuleCommit({"trunkChanBlk_txSpacing", "10"});
 }

@@ -176,7 +176,8 @@ TEST_F(FleetIdentity, EmergencyIdentNeedsAPrefixToBeNonZero) {
   ASSERT_TRUE(Enter("primeEmergAdrPrefix", "5"));
   ExpectRuleCommit({"primeEmergAdrIdent", "0", "ERROR! Out of bounds - 0 is less than 1"});
   ExpectRuleCommit({"primeEmergAdrIdent", "8100"});
-  ExpectRuleCommit({"primeEmergAdrIdent", "8101", "ERROR! Out of bounds - 8101 is greater than 8100"});
+  ExpectRuleCommit(
+      {"primeEmergAdrIdent", "8101", "ERROR! Out of bounds - 8101 is greater than 8100"});
 }
 
 TEST_F(FleetIdentity, CallTimeLimitsAreNoneShortOrWholeMinutes) {

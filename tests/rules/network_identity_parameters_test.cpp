@@ -58,8 +58,8 @@ TEST_F(NetworkParameters, NxCounterIsAtMostTheNcCounterOfItsColumn) {
     std::string_view nx;
     std::string_view nc;
   };
-  for (const Pair& p : std::vector<Pair>{
-           {"nx1C", "nc1C"}, {"nx1T", "nc1T"}, {"nx2C", "nc2C"}, {"nx2T", "nc2T"}}) {
+  for (const Pair& p :
+       std::vector<Pair>{{"nx1C", "nc1C"}, {"nx1T", "nc1T"}, {"nx2C", "nc2C"}, {"nx2T", "nc2T"}}) {
     ASSERT_TRUE(Enter(p.nc, "40")) << p.nc;
     ExpectRuleCommit({p.nx, "40"});
     ExpectRuleCommit({p.nx, "41", "ERROR! Out of bounds - 41 is greater than 40"});

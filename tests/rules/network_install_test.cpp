@@ -91,7 +91,8 @@ TEST_F(NetworkRulesInstall, CallbackBoundsHoldDuringFinalValidation) {
            {"highIndNumInFt", "95", "ERROR! Out of bounds - 95 is greater than 89"},
            {"defCallTimeLimit", "330", "ERROR! Out of bounds - 330 is not a multiple of 60"},
            {"silFldLen", "2", "ERROR! Out of bounds - 2 is less than 3"},
-           {"trunkChanBlk_rxFreq", "100", "ERROR! Out of bounds - 100.00000 is less than 136.00000"},
+           {"trunkChanBlk_rxFreq", "100",
+            "ERROR! Out of bounds - 100.00000 is less than 136.00000"},
        }) {
     ExpectRuleCommit(c);
   }

@@ -37,10 +37,8 @@ TEST_F(LookupTable, AccessStringFollowsTypeRowAndDigitClass) {
       {1, "Individual", "6050", "200", "21NNN"},
   };
   for (const AccessCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "row " << c.row << " " << c.type << " " << c.fleet
-                                      << " " << c.highest);
-    // The highest number first goes to a value every type accepts in its
-    // digit class, so that each step is accepted on its own.
+    SCOPED_TRACE(::testing::Message()
+                 << "row " << c.row << " " << c.type << " " << c.fleet << " " << c.highest);
     ASSERT_TRUE(Enter("lookupTable_ftType", c.type, c.row)) << Message();
     ASSERT_TRUE(Enter("lookupTable_ftNum", c.fleet, c.row)) << Message();
     ASSERT_TRUE(Enter("lookupTable_highestNumInFt", c.highest, c.row)) << Message();

@@ -49,9 +49,7 @@ NumberLimits BlockStartLimits(int row, std::int32_t previousStop) {
   return {start, start};
 }
 
-std::int32_t NextBlockStart(std::int32_t stop) {
-  return std::min(stop, kLastChannel) + 1;
-}
+std::int32_t NextBlockStart(std::int32_t stop) { return std::min(stop, kLastChannel) + 1; }
 
 std::int32_t SpacingStep(std::int32_t freq, std::int32_t spacing) {
   if (IsMultiple(freq, 6250) && IsMultiple(spacing, 6250)) return 6250;
@@ -156,12 +154,14 @@ EventCode FrequencyRule(std::string_view id, std::string_view rasterMessage, Eve
 
 std::int32_t RxStep() {
   const int row = BlockRow();
-  return SpacingStep(StoredValue("trunkChanBlk_rxFreq", row), StoredValue("trunkChanBlk_rxSpacing", row));
+  return SpacingStep(StoredValue("trunkChanBlk_rxFreq", row),
+                     StoredValue("trunkChanBlk_rxSpacing", row));
 }
 
 std::int32_t TxStep() {
   const int row = BlockRow();
-  return SpacingStep(StoredValue("trunkChanBlk_txFreq", row), StoredValue("trunkChanBlk_txSpacing", row));
+  return SpacingStep(StoredValue("trunkChanBlk_txFreq", row),
+                     StoredValue("trunkChanBlk_txSpacing", row));
 }
 
 }  // namespace
@@ -180,7 +180,10 @@ std::span<const UnitRule> ChannelBlockRules() {
       {.identifier = "trunkChanBlk_rxFreq",
        .lower = BandLowest,
        .upper = BandHighest,
-       .rule = [](EventCode event) { return FrequencyRule("trunkChanBlk_rxFreq", kRxRasterMessage, event); }},
+       .rule =
+           [](EventCode event) {
+             return FrequencyRule("trunkChanBlk_rxFreq", kRxRasterMessage, event);
+           }},
       {.identifier = "trunkChanBlk_rxSpacing",
        .lower = [] { return kSpacingLimits.lower; },
        .upper = [] { return kSpacingLimits.upper; },
@@ -189,7 +192,10 @@ std::span<const UnitRule> ChannelBlockRules() {
       {.identifier = "trunkChanBlk_txFreq",
        .lower = BandLowest,
        .upper = BandHighest,
-       .rule = [](EventCode event) { return FrequencyRule("trunkChanBlk_txFreq", kTxRasterMessage, event); }},
+       .rule =
+           [](EventCode event) {
+             return FrequencyRule("trunkChanBlk_txFreq", kTxRasterMessage, event);
+           }},
       {.identifier = "trunkChanBlk_txSpacing",
        .lower = [] { return kSpacingLimits.lower; },
        .upper = [] { return kSpacingLimits.upper; },

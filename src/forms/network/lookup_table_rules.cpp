@@ -45,7 +45,9 @@ LookupRow RowAt(int row) {
           ChoiceText("lookupTable_ftType", row) == "Group"};
 }
 
-NumberLimits HighestLimits() { return LookupHighestLimits(RowAt(CurrentLookupRow()), ZveiDialling()); }
+NumberLimits HighestLimits() {
+  return LookupHighestLimits(RowAt(CurrentLookupRow()), ZveiDialling());
+}
 
 // Stores the row's access string when it changed, and shows it.
 void UpdateAccessString(int row) {

@@ -26,7 +26,8 @@ NumberLimits Sil() { return SilLengthLimits(National(), StoredValue("silFldLen")
 
 std::span<const UnitRule> NetworkIdentityRules() {
   static constexpr std::array<UnitRule, 4> kRules{{
-      {.identifier = "ntIdentCode", .upper = [] { return NetworkIdentityCodeLimits(National()).upper; }},
+      {.identifier = "ntIdentCode",
+       .upper = [] { return NetworkIdentityCodeLimits(National()).upper; }},
       {.identifier = "areaFldLen", .upper = [] { return AreaZoneLengthLimits(National()).upper; }},
       {.identifier = "zoneFldLen", .upper = [] { return AreaZoneLengthLimits(National()).upper; }},
       {.identifier = "silFldLen",

@@ -16,7 +16,7 @@ namespace qpt {
 void InstallNetworkRules(FIELD_LIST& list) {
   using Table = std::span<const UnitRule> (*)();
   static constexpr std::array<Table, 6> kForms{
-      FleetIdentityRules, LookupTableRules,    NetworkIdentityRules,
+      FleetIdentityRules,     LookupTableRules,    NetworkIdentityRules,
       NetworkParametersRules, HuntParametersRules, ChannelBlockRules,
   };
   for (Table form : kForms) AttachUnitRules(list, form());
