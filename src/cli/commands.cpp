@@ -4,11 +4,18 @@
 #include <iterator>
 
 namespace qpt::cli {
+
+int RunDump(int argc, char** argv);
+int RunNew(int argc, char** argv);
+int RunSet(int argc, char** argv);
+
 namespace {
 
 // One row a command; each command's code lives in cli/<name>.cpp.
 const Command kCommands[] = {
-    {"", "", nullptr},  // keeps the table non-empty until commands land
+    {"dump", "print every field of a data file", RunDump},
+    {"new", "write the default configuration as a data file", RunNew},
+    {"set", "set fields of a data file through their bounds and rules", RunSet},
 };
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "cli/batch_session.h"
+
+#include "cli/commands.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+
+namespace qpt::cli {
+
+BatchSession::BatchSession() {
+  screen_.SetEcho(true);
+  SetScreen(&screen_);
+  data_ = std::make_unique<CONFIGURATION>();
+  MessagesShown();
+}
+
+BatchSession::~BatchSession() {
+  data_.reset();
+  SetScreen(nullptr);
+}
+
+int BatchSession::Load(const std::string& path) {
+  std::string message;
+  const int result = LoadConfiguration(data_->Fields(), data_->Map(), path, message);
+  MessagesShown();
+  if (result == 0) return kExitDone;
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return kExitFile;
+}
+
+int BatchSession::Save(const std::string& path, SaveCommand command) {
+  std::string message;
+  const int result = SaveConfiguration(data_->Map(), path, command, message);
+  MessagesShown();
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return result == 0 ? kExitDone : kExitFile;
+}
+
+void BatchSession::MessagesShown() {
+  while (screen_.TakeFieldMessage()) {
+  }
+}
+
+int ParseCommandLine(CLI::App& app, int argc, char** argv) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return kExitUsage;
+  }
+  return -1;
+}
+
+bool MayWrite(const std::string& command, const std::string& path, bool force) {
+  std::error_code ec;
+  if (force || !std::filesystem::exists(path, ec)) return true;
+  std::fprintf(stderr, "qpt %s: %s already exists; give --force to overwrite it\n",
+               command.c_str(), path.c_str());
+  return false;
+}
+
+}  // namespace qpt::cli

@@ -1,0 +1,132 @@
+// qpt set FILE [-o OUT] [--from DUMP] NAME=VALUE...: loads the data file,
+// commits each value as a technician typing it into its editor and pressing
+// Enter would (bounds, checks, rules; rows inserted as on the form), and
+// saves. Any refusal prints the field's message and writes no file.
+// Without FILE, --from starts from the defaults and -o names the file made.
+#include "cli/batch_session.h"
+#include "cli/commands.h"
+#include "datafile/dump_text.h"
+#include "datafile/field_assign.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace qpt::cli {
+namespace {
+
+struct Assignment {
+  std::string where;  // "" for the command line, else "DUMP line N"
+  std::string text;
+  DUMP_LINE line;
+};
+
+// The dump's assignments; false (and the reason printed) with the status to
+// exit with.
+bool ReadDump(const std::string& path, std::vector<Assignment>& out, int& status) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "qpt set: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+    status = kExitFile;
+    return false;
+  }
+  int number = 0;
+  for (std::string text; std::getline(in, text);) {
+    ++number;
+    if (IsDumpComment(text)) continue;
+    Assignment a{path + " line " + std::to_string(number), text, {}};
+    std::string error;
+    if (!ParseDumpLine(text, a.line, error)) {
+      std::fprintf(stderr, "qpt set: %s: %s: %s\n", a.where.c_str(), text.c_str(), error.c_str());
+      status = kExitUsage;
+      return false;
+    }
+    out.push_back(std::move(a));
+  }
+  return true;
+}
+
+bool ParseArguments(const std::vector<std::string>& args, std::vector<Assignment>& out) {
+  for (const std::string& text : args) {
+    Assignment a{"", text, {}};
+    std::string error;
+    if (!ParseDumpLine(text, a.line, error)) {
+      std::fprintf(stderr, "qpt set: %s: %s\n", text.c_str(), error.c_str());
+      return false;
+    }
+    out.push_back(std::move(a));
+  }
+  return true;
+}
+
+// Commits every assignment; the status of the worst refusal.
+int Apply(BatchSession& session, const std::vector<Assignment>& assignments) {
+  int status = kExitDone;
+  for (const Assignment& a : assignments) {
+    const bool fromDump = !a.where.empty();
+    const AssignResult result = ApplyDumpLine(session.Data().Fields(), a.line, fromDump);
+    session.MessagesShown();
+    if (result == AssignResult::kAccepted) continue;
+    if (fromDump) std::fprintf(stderr, "qpt set: %s: %s\n", a.where.c_str(), a.text.c_str());
+    status = result == AssignResult::kNoSuchField ? kExitUsage : std::max(status, int{kExitRejected});
+    if (status == kExitUsage) break;
+  }
+  return status;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return a == b || std::filesystem::equivalent(a, b, ec);
+}
+
+}  // namespace
+
+int RunSet(int argc, char** argv) {
+  CLI::App app("Sets fields of a data file through their bounds and rules", "qpt set");
+  std::vector<std::string> args;
+  std::string output, from;
+  bool force = false;
+  app.add_option("ARGS", args, "FILE, then the values to set as NAME=VALUE");
+  app.add_option("-o,--output", output, "write the result to OUT instead of FILE");
+  app.add_option("--from", from, "set the values of a dump (as qpt dump prints them)");
+  app.add_flag("-f,--force", force, "overwrite OUT if it exists");
+  if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
+
+  // FILE may be left out with --from: the dump then applies to the defaults.
+  std::string file;
+  if (!args.empty() && (from.empty() || args.front().find('=') == std::string::npos)) {
+    file = args.front();
+    args.erase(args.begin());
+  }
+  if (file.empty() && output.empty()) {
+    std::fprintf(stderr, "qpt set: give the data FILE, or --from DUMP with -o OUT\n");
+    return kExitUsage;
+  }
+  if (from.empty() && args.empty()) {
+    std::fprintf(stderr, "qpt set: give at least one NAME=VALUE, or --from DUMP\n");
+    return kExitUsage;
+  }
+
+  std::vector<Assignment> assignments;
+  int status = kExitDone;
+  if (!from.empty() && !ReadDump(from, assignments, status)) return status;
+  if (!ParseArguments(args, assignments)) return kExitUsage;
+
+  const std::string target = output.empty() ? file : output;
+  const bool saveAs = file.empty() || !SameFile(target, file);
+  if (saveAs && !MayWrite("set", target, force)) return kExitFile;
+
+  BatchSession session;
+  if (!file.empty()) {
+    if (const int loaded = session.Load(file); loaded != kExitDone) return loaded;
+  }
+  if (const int applied = Apply(session, assignments); applied != kExitDone) return applied;
+  return session.Save(target, saveAs ? SaveCommand::kSaveAs : SaveCommand::kSave);
+}
+
+}  // namespace qpt::cli

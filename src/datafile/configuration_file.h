@@ -1,0 +1,53 @@
+// The program's data and its data files, as File > New, Load and Save treat
+// them: one implementation for the batch commands, the radio commands and
+// the File menu.
+#pragma once
+
+#include <string>
+
+#include "fields/field_list.h"
+#include "radiodb/map_list.h"
+
+namespace qpt {
+
+// The field list with its rules and start-up defaults, and the map list over
+// it. The field list is installed for the process (callbacks find items
+// through it) for as long as this lives.
+class CONFIGURATION {
+ public:
+  CONFIGURATION();
+  ~CONFIGURATION();
+  CONFIGURATION(const CONFIGURATION&) = delete;
+  CONFIGURATION& operator=(const CONFIGURATION&) = delete;
+
+  FIELD_LIST& Fields() { return fields_; }
+  MAPLIST& Map() { return map_; }
+
+ private:
+  FIELD_LIST fields_;
+  MAPLIST map_;
+};
+
+// File > New: every field back to its default; the data-changed bit cleared.
+void NewConfiguration(FIELD_LIST& fields);
+
+// File > Load of path: every field back to its default, then ReadDataFile.
+// Returns its result (kDataFileRefused also for a file that does not exist)
+// and the text the technician is shown: "Radio data read from %s." or the
+// error. A successful load sets the data-changed bit.
+int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,
+                      std::string& message);
+
+// Which command saves, for the wording of a failure.
+enum class SaveCommand {
+  kSave,    // File > Save to the current file
+  kSaveAs,  // the file window's Save As (also New, then Save)
+};
+
+// WriteDataFile of the fields to path. Returns its result and the text shown:
+// "Radio data written to %s." or the command's failure message. The file that
+// was there is kept whole on any failure.
+int SaveConfiguration(MAPLIST& map, const std::string& path, SaveCommand command,
+                      std::string& message);
+
+}  // namespace qpt

@@ -1,0 +1,193 @@
+#include "cli/run_qpt.h"
+#include "datafile/configuration_file.h"
+#include "datafile/field_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qpt {
+namespace {
+
+using test::ReadFile;
+using test::RunQpt;
+using test::WriteFile;
+
+// Each test runs the binary in a fresh directory holding a.dat, a data file
+// of the defaults made by `qpt new`.
+class BatchCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/qpt-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    dir_ = name;
+    const auto made = Run({"new", "a.dat"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.err, "Radio data written to a.dat.\n");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  test::RunResult Run(const std::vector<std::string>& args) { return RunQpt(dir_, args); }
+  std::string File(const char* name) { return ReadFile(dir_ + "/" + name); }
+  void Put(const char* name, const std::string& text) { WriteFile(dir_ + "/" + name, text); }
+
+  // The dump of the defaults, made in this process.
+  static std::string DefaultDump() {
+    CONFIGURATION data;
+    return DumpFields(data.Fields());
+  }
+
+  std::string dir_;
+};
+
+TEST_F(BatchCommands, NewThenDumpPrintsTheDefaults) {
+  const auto dump = Run({"dump", "a.dat"});
+  EXPECT_EQ(dump.status, 0) << dump.err;
+  EXPECT_EQ(dump.err, "");
+  EXPECT_EQ(dump.out, DefaultDump());
+  for (const char* line : {"radioType = \"Q7310-3XX(136-174MHz)\"\n", "nt = 103\n",
+                           "pwrUpMsg = \"VARN Q7310\"\n", "presetNum.rows = 0\n",
+                           "trunkChanBlk_rxSpacing[0] = 12.50\n"}) {
+    EXPECT_NE(dump.out.find(line), std::string::npos) << line;
+  }
+}
+
+TEST_F(BatchCommands, ARejectedValuePrintsItsMessageAndWritesNothing) {
+  const std::string before = File("a.dat");
+  const auto set = Run({"set", "a.dat", "nt=200"});
+  EXPECT_EQ(set.status, 1);
+  EXPECT_EQ(set.err, "ERROR! Out of bounds - 200 is not a multiple of 103\n");
+  EXPECT_EQ(File("a.dat"), before);
+  // One refusal among accepted values still writes nothing.
+  EXPECT_EQ(Run({"set", "a.dat", "qSize=5", "nt=200"}).status, 1);
+  EXPECT_EQ(File("a.dat"), before);
+}
+
+TEST_F(BatchCommands, AnAcceptedValueIsSaved) {
+  const std::string before = File("a.dat");
+  const auto set = Run({"set", "a.dat", "nt=206"});
+  EXPECT_EQ(set.status, 0) << set.err;
+  EXPECT_EQ(set.err, "Radio data written to a.dat.\n");
+  EXPECT_NE(File("a.dat"), before);
+  const auto dump = Run({"dump", "a.dat"});
+  EXPECT_NE(dump.out.find("\nnt = 206\n"), std::string::npos);
+  // Nothing else moved.
+  std::string expected = DefaultDump();
+  expected.replace(expected.find("\nnt = 103\n"), 10, "\nnt = 206\n");
+  EXPECT_EQ(dump.out, expected);
+}
+
+TEST_F(BatchCommands, ARowBeyondTheLastIsInsertedFirst) {
+  const auto set = Run({"set", "a.dat", "convChan_rxFreq[1]=136.0125"});
+  ASSERT_EQ(set.status, 0) << set.err;
+  const std::string dump = Run({"dump", "a.dat"}).out;
+  // Row 0 came in with the defaults of a new row, row 1 holds the value.
+  const std::size_t rows = dump.find("convChan.rows = 2\n");
+  ASSERT_NE(rows, std::string::npos) << dump;
+  const std::string section = dump.substr(rows, dump.find("convChan_txPower") - rows);
+  EXPECT_EQ(section,
+            "convChan.rows = 2\n"
+            "convChan_accessNum[0] = 101\nconvChan_accessNum[1] = 102\n"
+            "convChan_rxFreq[0] = 0.00000\nconvChan_rxFreq[1] = 136.01250\n"
+            "convChan_txFreq[0] = 0.00000\nconvChan_txFreq[1] = 0.00000\n");
+}
+
+TEST_F(BatchCommands, FilesThatCannotBeLoadedGiveTheirMessage) {
+  const std::string good = File("a.dat");
+  Put("cut.dat", good.substr(0, good.size() - 9));  // inside the last record
+  Put("empty.dat", "");
+  std::string foreign = good;
+  foreign.replace(0, 21, "f0000055137333131DE\r\n");  // "Q7311"
+  Put("foreign.dat", foreign);
+  std::string newer = good;
+  newer.replace(21 + 1, 19, "f0000043033303138\r\n");  // version "0301"
+  Put("newer.dat", newer);
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"cut.dat", "ERROR! Invalid or corrupted Data File: cut.dat.\n"},
+      {"empty.dat", "ERROR! Invalid or corrupted Data File: empty.dat.\n"},
+      {"foreign.dat", "ERROR! File does Not match this product, File:foreign.dat.\n"},
+      {"newer.dat", "ERROR! File does Not match this product, File:newer.dat.\n"},
+      {"none.dat", "ERROR! The File was not found, Please pick again\n"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"dump", c.file}, {"set", c.file, "nt=206"}}) {
+      const std::string before = File(c.file);
+      const auto run = Run(args);
+      EXPECT_EQ(run.status, 3) << args[0] << " " << c.file;
+      EXPECT_EQ(run.err, c.message) << args[0] << " " << c.file;
+      EXPECT_EQ(run.out, "") << args[0] << " " << c.file;
+      EXPECT_EQ(File(c.file), before) << args[0] << " " << c.file;
+    }
+  }
+}
+
+TEST_F(BatchCommands, UsageErrorsExitWith2) {
+  const std::string before = File("a.dat");
+  const std::vector<std::string> cases[] = {
+      {"dump"},
+      {"set", "a.dat"},
+      {"set", "a.dat", "nt"},
+      {"set", "a.dat", "noSuchField=1"},
+      {"set", "a.dat", "presetNum_num=1"},
+      {"new"},
+      {"dump", "a.dat", "--bogus"},
+  };
+  for (const auto& args : cases) {
+    const auto run = Run(args);
+    EXPECT_EQ(run.status, 2) << args.back() << ": " << run.err;
+    EXPECT_FALSE(run.err.empty()) << args.back();
+  }
+  EXPECT_EQ(File("a.dat"), before);
+}
+
+TEST_F(BatchCommands, WritingElsewhereKeepsTheSourceAndAsksBeforeOverwriting) {
+  const std::string before = File("a.dat");
+  ASSERT_EQ(Run({"set", "a.dat", "-o", "b.dat", "nt=206"}).status, 0);
+  EXPECT_EQ(File("a.dat"), before);
+  EXPECT_NE(Run({"dump", "b.dat"}).out.find("\nnt = 206\n"), std::string::npos);
+
+  // b.dat exists now: only --force overwrites it, for set as for new.
+  const std::string b = File("b.dat");
+  const auto again = Run({"set", "a.dat", "-o", "b.dat", "nt=309"});
+  EXPECT_EQ(again.status, 3);
+  EXPECT_EQ(again.err, "qpt set: b.dat already exists; give --force to overwrite it\n");
+  EXPECT_EQ(Run({"new", "b.dat"}).status, 3);
+  EXPECT_EQ(File("b.dat"), b);
+  EXPECT_EQ(Run({"set", "a.dat", "-o", "b.dat", "--force", "nt=309"}).status, 0);
+  EXPECT_NE(Run({"dump", "b.dat"}).out.find("\nnt = 309\n"), std::string::npos);
+  EXPECT_EQ(Run({"new", "--force", "b.dat"}).status, 0);
+  EXPECT_EQ(File("b.dat"), before);
+}
+
+TEST_F(BatchCommands, AnEditedDumpSetsAConfiguration) {
+  std::string dump = Run({"dump", "a.dat"}).out;
+  dump.replace(dump.find("\nnt = 103\n"), 10, "\nnt = 206\n");
+  dump.replace(dump.find("pwrUpMsg = \"VARN Q7310\""), 23, "pwrUpMsg = \"CAB 7/B\"");
+  Put("edited.txt", "# a copy of a.dat\n" + dump);
+
+  const auto fromFile = Run({"set", "a.dat", "--from", "edited.txt", "-o", "b.dat"});
+  ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+  EXPECT_EQ(Run({"dump", "b.dat"}).out, dump);
+  // Without FILE the dump applies to the defaults.
+  const auto fromDefaults = Run({"set", "--from", "edited.txt", "-o", "c.dat"});
+  ASSERT_EQ(fromDefaults.status, 0) << fromDefaults.err;
+  EXPECT_EQ(File("c.dat"), File("b.dat"));
+
+  // A refused line names where it is.
+  Put("bad.txt", "qSize = 20\nnt = 200\n");
+  const auto bad = Run({"set", "a.dat", "--from", "bad.txt"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err,
+            "ERROR! Out of bounds - 200 is not a multiple of 103\n"
+            "qpt set: bad.txt line 2: nt = 200\n");
+  Put("broken.txt", "qSize = 20\nnt 200\n");
+  EXPECT_EQ(Run({"set", "a.dat", "--from", "broken.txt"}).status, 2);
+  EXPECT_EQ(Run({"set", "a.dat", "--from", "missing.txt"}).status, 3);
+}
+
+}  // namespace
+}  // namespace qpt

@@ -1,0 +1,22 @@
+// Runs the built qpt binary in a directory of its own and captures what it
+// prints, for the tests of the batch commands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qpt::test {
+
+struct RunResult {
+  int status = -1;  // exit status, or -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// QPT_BINARY_DIR "/src/qpt" with args, in dir.
+RunResult RunQpt(const std::string& dir, const std::vector<std::string>& args);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
+
+}  // namespace qpt::test
