@@ -75,4 +75,11 @@ RADIO_ITEM* ITEM_LIST::StoreItem(std::uint16_t number, std::span<const std::uint
 
 void ITEM_LIST::ClearItems() { items_.clear(); }
 
+bool ITEM_LIST::RemoveItem(std::uint16_t number) {
+  const auto removed = std::erase_if(items_, [number](const auto& item) {
+    return item->GetNumber() == number;
+  });
+  return removed > 0;
+}
+
 }  // namespace qpt

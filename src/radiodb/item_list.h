@@ -74,6 +74,8 @@ class ITEM_LIST {
   // No bytes: nothing is created or changed and the result is nullptr.
   RADIO_ITEM* StoreItem(std::uint16_t number, std::span<const std::uint8_t> bytes);
   void ClearItems();
+  // Deletes every item of that number; false when there was none.
+  bool RemoveItem(std::uint16_t number);
 
   std::size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }

@@ -1,11 +1,19 @@
 // Helpers shared by the radio database tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "fields/dictionary/dictionary.h"
+#include "fields/field_list.h"
 #include "fields/field_screen.h"
 #include "fields/headless_screen.h"
+#include "radiodb/item_map.h"
+#include "radiodb/map_context.h"
+#include "radiodb/map_list.h"
+#include "shell/state.h"
 
 namespace qpt::test {
 
@@ -29,6 +37,44 @@ class MessageLog {
 
  private:
   HeadlessScreen screen_;
+};
+
+inline std::vector<std::uint8_t> BytesOf(const RADIO_ITEM& item) {
+  return {item.Bytes().begin(), item.Bytes().end()};
+}
+
+// The dictionary's field list at its defaults with the item map built on it,
+// newDatabaseFormat 1.
+class ItemMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BuildDictionary(fields);
+    SetFields(&fields);
+    ResetToDefaults(fields);
+    newDatabaseFormat = 1;
+    BuildItemMap(map, fields);
+  }
+  void TearDown() override {
+    SetFields(nullptr);
+    ResetState();
+  }
+
+  ITEM_LIST& items() { return map.GetItemList(); }
+  // The bytes of an item after FieldsToItems; empty when it is absent.
+  std::vector<std::uint8_t> Packed(std::uint16_t number) {
+    const RADIO_ITEM* item = items().FindItem(number);
+    return item ? BytesOf(*item) : std::vector<std::uint8_t>{};
+  }
+  // Puts an item of these bytes into the item list, replacing one there.
+  void Store(std::uint16_t number, const std::vector<std::uint8_t>& bytes) {
+    items().RemoveItem(number);
+    items().StoreItem(number, bytes);
+  }
+
+  MessageLog log;
+  FIELD_LIST fields;
+  MAPLIST map;
+  MapContext v{fields, map.GetItemList()};  // field access by identifier
 };
 
 }  // namespace qpt::test
