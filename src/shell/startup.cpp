@@ -1,13 +1,71 @@
 #include "shell/startup.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/memory.h"
+#include "settings/settings.h"
+#include "settings/settings_keys.h"
+#include "shell/application.h"
+#include "shell/command_line.h"
+#include "shell/state.h"
+#include "toolkit/display/terminal_display.h"
 
 namespace qpt {
 
-// Replaced by the real start-up sequence as the shell lands.
-int RunInteractive(int, char**) {
-  std::fputs("qpt: the interactive program is not built yet\n", stderr);
-  return 2;
+namespace {
+
+// The program's own path: the running executable, else what argv[0] says.
+std::string ProgramPath(const char* argv0) {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) return self.string();
+  return argv0 != nullptr ? argv0 : "qpt";
+}
+
+// Graphics when asked for and a graphical display opens; the terminal
+// otherwise, and always with the text-mode switch.
+std::unique_ptr<UI_DISPLAY> ChooseDisplay(bool textMode) {
+  if (!textMode) {
+    if (auto graphics = CreateDisplay(DisplayKind::kGraphicsWindow);
+        graphics != nullptr && graphics->Installed()) {
+      return graphics;
+    }
+  }
+  return CreateDisplay(DisplayKind::kTerminal);
+}
+
+}  // namespace
+
+int RunInteractive(int argc, char** argv) {
+  heapAtStart = platform::FreeMemory();
+  smallestHeap = platform::FreeMemory();
+  const std::string helpFile = HelpFileName(ProgramPath(argc > 0 ? argv[0] : nullptr));
+  // The palette settings; their tables come with the colours window, which
+  // then applies an index other than 255 here.
+  std::int16_t foreground = 255;
+  std::int16_t background = 255;
+  ReadSettingCode(kKeyForegroundPalette, foreground, 255);
+  ReadSettingCode(kKeyBackgroundPalette, background, 255);
+
+  std::unique_ptr<UI_DISPLAY> display = ChooseDisplay(WantsTextMode(argc, argv));
+  if (display == nullptr || !display->Installed()) {
+    std::fputs("qpt: the interactive program needs a terminal (or a graphical display)\n",
+               stderr);
+    return 1;
+  }
+  int status = 0;
+  {
+    QPT_APPLICATION app(std::move(display));
+    app.helpFileName = helpFile;
+    app.Start();
+    status = app.Run();
+  }
+  PrintHeapLines(stdout);
+  return status;
 }
 
 }  // namespace qpt

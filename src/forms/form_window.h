@@ -1,0 +1,63 @@
+// FORM_WINDOW: the frame of every Edit form and utility window (title,
+// system menu, maximise button, optional Print menu), and of the help
+// window, which has none. Edit forms cover the whole screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/frame.h"
+#include "toolkit/menu.h"
+#include "toolkit/window.h"
+
+namespace qpt {
+
+// Kinds of form window.
+inline constexpr std::uint8_t FORM_UTILITY = 0;  // colours, defaults, file, radio windows
+inline constexpr std::uint8_t FORM_EDIT = 1;     // the 18 Edit forms
+inline constexpr std::uint8_t FORM_HELP = 2;     // the help window: no frame
+
+inline constexpr EVENT_CODE kFormCloseRequest = 10037;  // system-menu Close, Esc
+inline constexpr EVENT_CODE kFormPrint = 10001;         // the " &Print " item
+
+// How an Edit form is made: help context 0, kind 1, at 7, 2, 70 x 16 before
+// it is spread over the screen, Print menu present.
+inline constexpr int kEditFormLeft = 7, kEditFormTop = 2, kEditFormWidth = 70,
+                     kEditFormHeight = 16;
+
+// The system button of a form: "&Restore", "Ma&ximize", "&Close". A click
+// opens its menu; a second click 9 seconds or less after the click that
+// opened it closes the form instead.
+class FORM_SYSTEM_BUTTON : public UI_SYSTEM_BUTTON {
+ public:
+  FORM_SYSTEM_BUTTON();
+  EVENT_CODE Event(const UI_EVENT& event) override;
+
+  static constexpr std::int64_t kDoubleClickSeconds = 9;
+  // Forgets the recorded click (one record for the whole program; tests).
+  static void ForgetClick();
+};
+
+class FORM_WINDOW : public UI_WINDOW {
+ public:
+  FORM_WINDOW(std::int16_t helpContext, const std::string& title, std::uint8_t kind, int left,
+              int top, int width, int height, bool noPrint = false);
+
+  std::uint8_t Kind() const { return kind_; }
+  // The Print menu, or nullptr when the form has none.
+  UI_PULLDOWN_MENU* PrintMenu() const { return printMenu_; }
+
+  EVENT_CODE Event(const UI_EVENT& event) override;
+
+ protected:
+  // Close requests (1010, 10037) that no object on the form took.
+  EVENT_CODE WindowEvent(const UI_EVENT& event, EVENT_CODE ccode) override;
+
+ private:
+  void CoverScreen();
+
+  std::uint8_t kind_;
+  UI_PULLDOWN_MENU* printMenu_ = nullptr;
+};
+
+}  // namespace qpt

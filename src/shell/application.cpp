@@ -1,0 +1,174 @@
+#include "shell/application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "platform/beep.h"
+#include "platform/memory.h"
+#include "shell/exit_window.h"
+#include "shell/state.h"
+#include "shell/termination_device.h"
+#include "toolkit/input_devices.h"
+
+namespace qpt {
+
+namespace {
+
+UI_DISPLAY* beepDisplay = nullptr;
+
+void DisplayBeep(int, int) {
+  if (beepDisplay != nullptr) beepDisplay->Beep();
+}
+
+// Measures free memory and keeps the smallest figure seen.
+void NoteFreeMemory() {
+  const std::uint64_t now = platform::FreeMemory();
+  if (now < smallestHeap) smallestHeap = now;
+}
+
+}  // namespace
+
+namespace {
+
+QPT_APPLICATION* oomApplication = nullptr;
+std::unique_ptr<char[]> reserve;
+constexpr std::size_t kReserveBytes = 256 * 1024;
+
+void OnOutOfMemory() {
+  std::set_new_handler(nullptr);  // a failure from here on is not ours to catch
+  reserve.reset();
+  if (oomApplication != nullptr) oomApplication->CloseForLackOfMemory();
+  PrintHeapLines(stdout);
+  std::exit(1);
+}
+
+}  // namespace
+
+std::optional<std::string> LowMemoryWarning(std::uint64_t freeBytes) {
+  if (freeBytes >= kWantedMemory) return std::nullopt;
+  char text[kMessageBufferSize];
+  std::snprintf(text, sizeof text,
+                "This application may require %lu of RAM, with only %lu of RAM  available. ",
+                static_cast<unsigned long>(kWantedMemory), static_cast<unsigned long>(freeBytes));
+  return std::string(text);
+}
+
+std::string HelpFileName(const std::string& programPath) {
+  std::filesystem::path path(programPath);
+  path.replace_extension(".txt");
+  return path.string();
+}
+
+void PrintHeapLines(std::FILE* out) {
+  std::fprintf(out, "Smallest Heap %lu\n", static_cast<unsigned long>(smallestHeap));
+  std::fprintf(out, "Heap at start %lu\n", static_cast<unsigned long>(heapAtStart));
+  std::fprintf(out, "Heap at end   %lu\n", static_cast<unsigned long>(platform::FreeMemory()));
+  std::fflush(out);
+}
+
+QPT_APPLICATION::QPT_APPLICATION(std::unique_ptr<UI_DISPLAY> display, UI_CLOCK* clock)
+    : clock_(clock),
+      startupWindowPalette_(WindowPalette()),
+      startupBackground_(BackgroundPalette()),
+      display_(std::move(display)) {
+  beepDisplay = display_.get();
+  platform::SetBeepSink(DisplayBeep);
+}
+
+QPT_APPLICATION::~QPT_APPLICATION() { TakeDown(); }
+
+void QPT_APPLICATION::TakeDown() {
+  if (oomApplication == this) InstallOutOfMemoryHandler(nullptr);
+  if (windowManager_ != nullptr && messageWindow_ != nullptr &&
+      windowManager_->errorSystem == messageWindow_.get()) {
+    windowManager_->errorSystem = nullptr;
+  }
+  SetTheMessageWindow(nullptr);
+  messageWindow_.reset();
+  mainWindow_ = nullptr;
+  windowManager_.reset();
+  eventManager_.reset();
+  platform::SetBeepSink(nullptr);
+  beepDisplay = nullptr;
+  display_.reset();
+}
+
+void QPT_APPLICATION::AddDevices() {
+  // Keyboard, mouse, cursor; the printer port and the serial link join here
+  // in that order when they are built. The termination device comes last.
+  eventManager_->Add(std::make_unique<UI_KEYBOARD>(*display_, D_ON));
+  eventManager_->Add(std::make_unique<UI_MOUSE>(*display_, D_ON));
+  eventManager_->DeviceState(E_MOUSE, DM_BUSY);
+  eventManager_->Add(std::make_unique<UI_CURSOR>(*display_, D_OFF));
+  eventManager_->Add(std::make_unique<TERMINATION_DEVICE>());
+}
+
+void QPT_APPLICATION::Start() {
+  eventManager_ = std::make_unique<UI_EVENT_MANAGER>(
+      display_.get(), UI_EVENT_MANAGER::kDefaultQueueSize, clock_);
+  windowManager_ = std::make_unique<UI_WINDOW_MANAGER>(display_.get(), eventManager_.get(),
+                                                       OpenExitWindow);
+  AddDevices();
+  messageWindow_ = std::make_unique<MESSAGE_WINDOW>();
+  windowManager_->errorSystem = messageWindow_.get();
+  SetTheMessageWindow(messageWindow_.get());
+  if (auto warning = LowMemoryWarning(heapAtStart)) {
+    messageWindow_->ShowText(windowManager_.get(), 0, "", " &OK ", "", *warning);
+  }
+  // The field list and the MAPLIST are made here once the field model and
+  // the map list join the shell.
+  InstallOutOfMemoryHandler(this);
+  auto main = std::make_unique<MAIN_WINDOW>();
+  mainWindow_ = main.get();
+  windowManager_->Add(std::move(main));
+  // Then the field dictionary, the item map table and the help window.
+}
+
+int QPT_APPLICATION::Run() {
+  UI_EVENT_MANAGER& em = *eventManager_;
+  em.DeviceState(E_MOUSE, DM_NORMAL);  // start-up is over
+  for (;;) {
+    UI_EVENT event;
+    if (devicesSuspended == 0) {
+      em.Get(event, Q_NORMAL);
+    } else if (em.Get(event, Q_NO_WAIT_NO_POLL) == S_NO_EVENT) {
+      // The queued events are worked off: the devices come back.
+      devicesSuspended = 0;
+      em.DeviceState(E_KEY, D_ON);
+      em.DeviceState(E_MOUSE, D_ON);
+      em.DeviceState(E_MOUSE, DM_NORMAL);
+      em.Get(event, Q_NORMAL);
+    }
+    if (const int sig = TerminationRequested(); sig != 0) return 128 + sig;
+    if (helpState == 1) helpState = 0;
+    if (event.type == S_CLOSE && helpState != 0) helpState = 1;
+    NoteFreeMemory();
+    if (windowManager_->Event(event) == L_EXIT) return 0;
+  }
+}
+
+void QPT_APPLICATION::CloseForLackOfMemory() {
+  // The help window goes first once it is built.
+  if (messageWindow_ != nullptr && windowManager_ != nullptr) {
+    messageWindow_->ShowText(windowManager_.get(), 0, "", " &OK ", "",
+                             "Heap Allocation problem : Closing Application");
+  }
+  if (display_ != nullptr) display_->Restore();
+  PrintHeapLines(stdout);
+  std::exit(1);
+}
+
+
+void InstallOutOfMemoryHandler(QPT_APPLICATION* app) {
+  oomApplication = app;
+  if (app == nullptr) {
+    std::set_new_handler(nullptr);
+    reserve.reset();
+    return;
+  }
+  if (reserve == nullptr) reserve = std::make_unique<char[]>(kReserveBytes);
+  std::set_new_handler(OnOutOfMemory);
+}
+
+}  // namespace qpt

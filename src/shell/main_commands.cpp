@@ -1,0 +1,105 @@
+#include "shell/main_commands.h"
+
+#include "forms/form_window.h"
+#include "platform/memory.h"
+#include "platform/os_shell.h"
+#include "shell/edit_forms.h"
+#include "shell/main_menu.h"
+#include "shell/main_window.h"
+#include "shell/message_window.h"
+#include "shell/state.h"
+#include "toolkit/display/display.h"
+#include "toolkit/window_manager.h"
+
+namespace qpt {
+
+namespace {
+
+// 11000-11017: the form of the Edit item, when that form is built.
+EVENT_CODE OpenEditForm(MAIN_WINDOW& window, const UI_EVENT& event) {
+  if (window.windowManager == nullptr) return event.type;
+  if (std::unique_ptr<FORM_WINDOW> form = CreateEditForm(event.type)) {
+    window.windowManager->Add(std::move(form));
+    window.reopenEditMenu = 1;
+  }
+  return event.type;
+}
+
+// 10003: the user's shell, with the terminal given back meanwhile.
+EVENT_CODE RunDosShell(MAIN_WINDOW& window, const UI_EVENT& event) {
+  UI_WINDOW_MANAGER* wm = window.windowManager;
+  if (platform::FreeMemory() <= kShellMemory) {
+    ShowMessage(wm, 0, "", " &OK ", "", "ERROR! Not enough heap for DOS shell");
+    return event.type;
+  }
+  UI_DISPLAY* display = wm != nullptr ? wm->Display() : nullptr;
+  if (display != nullptr) display->Suspend();
+  const platform::ShellOutcome outcome = platform::RunUserShell();
+  if (display != nullptr) display->Resume();
+  if (!outcome.ok) {
+    ShowMessage(wm, 0, "", " &OK ", "", "ERROR! THE DOS COMMAND FAILED, ERROR %s",
+                outcome.reason.c_str());
+  }
+  UI_EVENT redisplay(S_REDISPLAY);
+  redisplay.data = display;
+  window.Put(redisplay);
+  return event.type;
+}
+
+// Asks before changed data is thrown away; true to go on.
+bool MayDiscardData(MAIN_WINDOW& window) {
+  if ((changeFlags & kDataChanged) == 0) return true;
+  return ShowMessage(window.windowManager, MSG_TWO_BUTTONS, "", " &OK ", "&Cancel",
+                     "WARNING!  Current Data may have changed and will be lost if you "
+                     "continue.") == MSG_FIRST;
+}
+
+// 10012: a fresh, untitled configuration of defaults.
+EVENT_CODE NewData(MAIN_WINDOW& window, const UI_EVENT& event) {
+  if (!MayDiscardData(window)) return event.type;
+  window.SetFileName(kUntitled);
+  changeFlags = static_cast<std::int16_t>(changeFlags & ~kDataChanged);
+  if (window.resetFields) window.resetFields();
+  return event.type;
+}
+
+// 10052: the file window chose a name.
+EVENT_CODE TakeFileName(MAIN_WINDOW& window, const UI_EVENT& event) {
+  window.SetFileName(event.text);
+  return event.type;
+}
+
+// 10067: a field message that waited for its commit to end.
+EVENT_CODE ShowFieldMessage(MAIN_WINDOW& window, const UI_EVENT& event) {
+  ShowMessage(window.windowManager, 0, "", " &OK ", "", "%s", event.text.c_str());
+  messagePending = 0;
+  return event.type;
+}
+
+// 10068: drops the Edit menu down again.
+EVENT_CODE ReopenEditMenu(MAIN_WINDOW& window, const UI_EVENT& event) {
+  if (UI_PULLDOWN_ITEM* edit = window.MenuBar().Find("~Edit ")) edit->Event(UI_EVENT(L_SELECT));
+  return event.type;
+}
+
+constexpr MainCommandRow kRows[] = {
+    {kCmdFirstForm, kCmdLastForm, OpenEditForm},
+    {kCmdDos, kCmdDos, RunDosShell},
+    {kCmdNew, kCmdNew, NewData},
+    {kCmdFileName, kCmdFileName, TakeFileName},
+    {kCmdFieldMessage, kCmdFieldMessage, ShowFieldMessage},
+    {kCmdReopenEditMenu, kCmdReopenEditMenu, ReopenEditMenu},
+};
+
+}  // namespace
+
+std::span<const MainCommandRow> MainCommandTable() { return kRows; }
+
+MainCommandHandler FindMainCommand(EVENT_CODE code) {
+  for (const MainCommandRow& row : kRows) {
+    if (code >= row.first && code <= row.last) return row.handler;
+  }
+  return nullptr;
+}
+
+}  // namespace qpt

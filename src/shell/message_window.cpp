@@ -1,0 +1,130 @@
+#include "shell/message_window.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "platform/beep.h"
+#include "shell/message_layout.h"
+#include "shell/termination_device.h"
+#include "toolkit/button.h"
+#include "toolkit/display/display.h"
+#include "toolkit/event_manager.h"
+#include "toolkit/fields.h"
+#include "toolkit/frame.h"
+
+namespace qpt {
+
+namespace {
+
+MESSAGE_WINDOW* theMessageWindow = nullptr;
+
+std::string Format(const char* format, va_list args) {
+  char buffer[kMessageBufferSize];
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  return buffer;
+}
+
+MessageMetrics MetricsOf(const UI_DISPLAY& d) {
+  return {d.IsText(), d.Width(), d.Height(), d.CellWidth(), d.CellHeight(), d.TextHeight(),
+          d.LineSpacing()};
+}
+
+// Waits until a button is pressed or the box is gone. Returns the last code.
+EVENT_CODE RunBox(UI_WINDOW_MANAGER& wm, UI_WINDOW& box) {
+  UI_EVENT_MANAGER* em = wm.EventManager();
+  EVENT_CODE code = 0;
+  UI_EVENT event;
+  for (;;) {
+    em->Get(event, Q_NORMAL);
+    if (TerminationRequested() != 0) {
+      em->Put(UI_EVENT(L_EXIT), true);  // the main loop ends next
+      return 0;
+    }
+    if (event.type == MSG_CODE_FIRST || event.type == MSG_CODE_SECOND) {
+      code = event.type;
+      wm.Subtract(&box);
+    } else {
+      code = wm.Event(event);
+      if (code == L_EXIT) {
+        em->Put(UI_EVENT(L_EXIT), true);  // not ours to swallow
+        return 0;
+      }
+    }
+    if (code == MSG_CODE_FIRST || !wm.Contains(&box)) return code;
+  }
+}
+
+}  // namespace
+
+EVENT_CODE MESSAGE_WINDOW::ShowText(UI_WINDOW_MANAGER* wm, int flags, const std::string& title,
+                                    const std::string& firstText, const std::string& secondText,
+                                    const std::string& text) {
+  platform::Beep();
+  if (wm == nullptr || wm->Display() == nullptr || wm->EventManager() == nullptr) return 0;
+  const std::string shown = text.substr(0, kMessageBufferSize - 1);
+  const MessageLayout lay = LayoutMessage(MetricsOf(*wm->Display()), wm->Display()->TextWidth(shown));
+
+  UI_WINDOW box(lay.left, lay.top, lay.width, lay.height, WOAF_MODAL | WOAF_NO_DESTROY);
+  box.Make<UI_BORDER>();
+  box.Make<UI_SYSTEM_BUTTON>();  // "&Move", "&Close"
+  box.Make<UI_TITLE>(title);
+  box.Make<UI_TEXT>(2, 1, lay.textWidth, lay.textHeight, shown, -1,
+                    WOF_VIEW_ONLY | WOF_NON_SELECTABLE);
+  const int buttonRow = lay.buttonRow;  // the last line inside the border
+  UI_BUTTON* first = nullptr;
+  if ((flags & MSG_TWO_BUTTONS) != 0) {
+    box.Make<UI_BUTTON>(22, buttonRow, 10, secondText, MSG_CODE_SECOND);
+    first = box.Make<UI_BUTTON>(10, buttonRow, 10, firstText, MSG_CODE_FIRST);
+  } else {
+    first = box.Make<UI_BUTTON>(16, buttonRow, 10, firstText, MSG_CODE_FIRST);
+  }
+  box.SetPalette(MessagePalette());
+  // Enter answers with the first button, the one every message names first.
+  box.SetCurrent(first);
+
+  wm->Add(&box);
+  wm->Event(UI_EVENT(S_REDISPLAY));
+  const EVENT_CODE code = RunBox(*wm, box);
+  if (wm->Contains(&box)) wm->Subtract(&box);
+  return code == MSG_CODE_FIRST ? MSG_FIRST : 0;
+}
+
+EVENT_CODE MESSAGE_WINDOW::ShowMessage(UI_WINDOW_MANAGER* wm, int flags, const char* title,
+                                       const char* firstText, const char* secondText,
+                                       const char* format, ...) {
+  if (format == nullptr) {
+    platform::Beep();
+    return 0;
+  }
+  va_list args;
+  va_start(args, format);
+  const std::string text = Format(format, args);
+  va_end(args);
+  return ShowText(wm, flags, title != nullptr ? title : "", firstText != nullptr ? firstText : "",
+                  secondText != nullptr ? secondText : "", text);
+}
+
+void MESSAGE_WINDOW::ReportError(UI_WINDOW_MANAGER& wm, const std::string& text) {
+  ShowText(&wm, 0, "", " &OK ", "", text);
+}
+
+MESSAGE_WINDOW* TheMessageWindow() { return theMessageWindow; }
+
+void SetTheMessageWindow(MESSAGE_WINDOW* messageWindow) { theMessageWindow = messageWindow; }
+
+EVENT_CODE ShowMessage(UI_WINDOW_MANAGER* wm, int flags, const char* title,
+                       const char* firstText, const char* secondText, const char* format, ...) {
+  if (theMessageWindow == nullptr || format == nullptr) {
+    platform::Beep();
+    return 0;
+  }
+  va_list args;
+  va_start(args, format);
+  const std::string text = Format(format, args);
+  va_end(args);
+  return theMessageWindow->ShowText(wm, flags, title != nullptr ? title : "",
+                                    firstText != nullptr ? firstText : "",
+                                    secondText != nullptr ? secondText : "", text);
+}
+
+}  // namespace qpt
