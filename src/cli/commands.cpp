@@ -8,6 +8,9 @@ namespace qpt::cli {
 int RunDump(int argc, char** argv);
 int RunNew(int argc, char** argv);
 int RunSet(int argc, char** argv);
+int RunRead(int argc, char** argv);
+int RunProgram(int argc, char** argv);
+int RunSimulate(int argc, char** argv);
 
 namespace {
 
@@ -16,6 +19,9 @@ const Command kCommands[] = {
     {"dump", "print every field of a data file", RunDump},
     {"new", "write the default configuration as a data file", RunNew},
     {"set", "set fields of a data file through their bounds and rules", RunSet},
+    {"read", "read a radio into a data file", RunRead},
+    {"program", "program a radio from a data file", RunProgram},
+    {"simulate", "start a simulated radio on a pseudo-terminal", RunSimulate},
 };
 
 }  // namespace

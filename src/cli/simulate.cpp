@@ -1,0 +1,108 @@
+// qpt simulate [--db FILE] [--link PATH] [--paced] [faults...]: a simulated
+// radio on a pseudo-terminal. Prints the device path (or the link) on
+// standard output and answers until interrupted.
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+
+#include "cli/batch_session.h"
+#include "cli/commands.h"
+#include "sim/builtin_database.h"
+#include "sim/simulated_radio.h"
+
+namespace qpt::cli {
+namespace {
+
+// "w:3:4:{C02}": the 3rd command w and the 3 after it answered {C02}.
+bool ParseFault(const std::string& text, SimFault& fault) {
+  char letter = 0;
+  int from = 0;
+  int times = 0;
+  int used = 0;
+  if (std::sscanf(text.c_str(), "%c:%d:%d:%n", &letter, &from, &times, &used) != 3 || used == 0 ||
+      from < 1 || times < 1) {
+    return false;
+  }
+  fault.letter = letter == '*' ? '\0' : letter;
+  fault.from = from;
+  fault.times = times;
+  fault.token = text.substr(static_cast<std::size_t>(used));
+  return !fault.token.empty();
+}
+
+// A descriptor that becomes readable on SIGINT, SIGTERM or SIGHUP.
+int StopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGHUP);
+  if (sigprocmask(SIG_BLOCK, &set, nullptr) != 0) return -1;
+  return signalfd(-1, &set, SFD_CLOEXEC);
+}
+
+}  // namespace
+
+int RunSimulate(int argc, char** argv) {
+  CLI::App app("Starts a simulated radio on a pseudo-terminal and prints its device path",
+               "qpt simulate");
+  std::string dbFile;
+  std::string linkPath;
+  bool paced = false;
+  std::vector<std::string> faultTexts;
+  SimFaults faults;
+  SimIdentity identity;
+  app.add_option("--db", dbFile, "a data file to seed the radio's database with");
+  app.add_option("--link", linkPath, "make a symbolic link to the device at this path");
+  app.add_flag("--paced", paced, "send and take characters at 4 800 bit/s");
+  app.add_option("--fault", faultTexts,
+                 "LETTER:FROM:TIMES:ANSWER answers the FROM-th command LETTER (* any) and the "
+                 "TIMES-1 after it with ANSWER, e.g. w:3:4:{C02}");
+  app.add_option("--drop-char", faults.dropChar, "lose the N-th character sent");
+  app.add_option("--bad-checksum", faults.badChecksum, "spoil the checksum of the N-th record sent");
+  app.add_option("--silent-after", faults.silentAfter, "answer nothing after N commands");
+  app.add_option("--type", identity.radioType, "the radio type reported");
+  app.add_option("--db-version", identity.databaseVersion, "the database version reported");
+  if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
+  for (const std::string& text : faultTexts) {
+    SimFault fault;
+    if (!ParseFault(text, fault)) {
+      std::cerr << "qpt simulate: --fault " << text << ": expected LETTER:FROM:TIMES:ANSWER\n";
+      return kExitUsage;
+    }
+    faults.answers.push_back(fault);
+  }
+
+  SimDatabase db;
+  if (dbFile.empty()) {
+    db = BuiltInDatabase();
+  } else if (const int result = DatabaseFromFile(dbFile, db); result != 0) {
+    std::cerr << "qpt simulate: " << dbFile << ": not a readable data file of this product ("
+              << result << ")\n";
+    return kExitFile;
+  }
+  SimulatedRadio radio(RadioProtocol(std::move(db), identity, faults), SimOptions{paced, 4800});
+  if (!radio.Open()) {
+    std::cerr << "qpt simulate: no pseudo-terminal: " << radio.error() << "\n";
+    return kExitLink;
+  }
+  if (!linkPath.empty() && !radio.MakeLink(linkPath)) {
+    std::cerr << "qpt simulate: " << radio.error() << "\n";
+    return kExitFile;
+  }
+  const int stop = StopSignals();
+  if (stop < 0) {
+    std::cerr << "qpt simulate: cannot watch for signals\n";
+    return kExitLink;
+  }
+  std::cout << (linkPath.empty() ? radio.DevicePath() : linkPath) << std::endl;
+  radio.Run(stop);
+  close(stop);
+  return kExitDone;
+}
+
+}  // namespace qpt::cli

@@ -1,0 +1,163 @@
+#include "link/radio_batch.h"
+
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+
+#include "link/io_msg.h"
+#include "link/radio_procedure.h"
+#include "platform/serial_port.h"
+#include "toolkit/display/headless_display.h"
+#include "toolkit/event_manager.h"
+
+namespace qpt {
+namespace {
+
+constexpr int kBarWidth = 40;
+
+// Progress and messages on standard error.
+class TerminalView : public RadioView {
+ public:
+  TerminalView() : tty_(isatty(STDERR_FILENO) == 1) {}
+  ~TerminalView() override { EndLine(); }
+
+  void SetStatus(std::string_view text) override {
+    if (!text.empty()) status_ = text;
+    Draw();
+  }
+  void SetButton(EVENT_CODE) override {}
+  void SetPercent(int percent) override {
+    percent_ = percent > 100 ? 100 : percent;
+    Draw();
+  }
+  void SetValueText(int index, std::string_view text) override {
+    static constexpr std::array<const char*, 4> kLabels{
+        "Radio Type:", "Software Version:", "Database Version:", "Dynamic Database Partition:"};
+    EndLine();
+    std::fprintf(stderr, "%-28s %.*s\n", kLabels[static_cast<std::size_t>(index)],
+                 static_cast<int>(text.size()), text.data());
+  }
+  void ShowMessage(std::string_view text) override {
+    EndLine();
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  }
+
+ private:
+  void Draw() {
+    if (!tty_) return;
+    const int filled = percent_ * kBarWidth / 100;
+    std::fprintf(stderr, "\r[%-*.*s] %3d%% %-40.40s", kBarWidth, filled,
+                 "########################################", percent_, status_.c_str());
+    std::fflush(stderr);
+    drawn_ = true;
+  }
+  void EndLine() {
+    if (drawn_) std::fputc('\n', stderr);
+    drawn_ = false;
+  }
+
+  bool tty_;
+  bool drawn_ = false;
+  int percent_ = 0;
+  std::string status_;
+};
+
+// Turns SIGINT, SIGTERM and SIGHUP into a close request for the run.
+class SignalDevice : public UI_DEVICE {
+ public:
+  static constexpr EVENT_CODE kType = 71;
+  SignalDevice() : UI_DEVICE(kType, D_ON) {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    if (sigprocmask(SIG_BLOCK, &set, &saved_) == 0) {
+      blocked_ = true;
+      fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    }
+  }
+  ~SignalDevice() override {
+    if (fd_ >= 0) close(fd_);
+    if (blocked_) sigprocmask(SIG_SETMASK, &saved_, nullptr);
+  }
+  void Poll() override {
+    signalfd_siginfo info{};
+    if (fd_ < 0 || read(fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) return;
+    if (!interrupted && eventManager != nullptr) eventManager->Put(UI_EVENT(kCloseRequest));
+    interrupted = true;
+  }
+  int PollFd() const override { return fd_; }
+
+  bool interrupted = false;
+
+ private:
+  int fd_ = -1;
+  bool blocked_ = false;
+  sigset_t saved_{};
+};
+
+}  // namespace
+
+RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command, const std::string& device) {
+  const auto display = UI_HEADLESS_DISPLAY::Text();
+  UI_EVENT_MANAGER events(display.get());
+  IO_MSG::PortResolver resolver;
+  RadioProcedure::PortCheck check;
+  if (!device.empty()) {
+    resolver = [device](std::int16_t) { return device; };
+    check = [device](std::int16_t) { return platform::DeviceHeldByOtherProcess(device); };
+  }
+  auto* io = static_cast<IO_MSG*>(events.Add(std::make_unique<IO_MSG>(resolver)));
+  auto* signals = static_cast<SignalDevice*>(events.Add(std::make_unique<SignalDevice>()));
+  TerminalView view;
+  RadioProcedure procedure(map, command, events, view, check);
+
+  RadioBatchResult result;
+  bool closing = false;
+  events.Put(UI_EVENT(S_CURRENT));
+  for (;;) {
+    UI_EVENT e;
+    events.Get(e, Q_NORMAL);
+    if (e.type == S_CLOSE) break;
+    procedure.Event(e);
+    if (closing || events.Count() != 0) continue;
+    // The run has come to rest: a batch run has no one to press Retry.
+    switch (procedure.GetOutcome()) {
+      case RadioProcedure::Outcome::kFinished:
+        result.done = true;
+        [[fallthrough]];
+      case RadioProcedure::Outcome::kFailed:
+      case RadioProcedure::Outcome::kStopped:
+        closing = true;
+        events.Put(UI_EVENT(kStepClose));
+        break;
+      default:
+        break;
+    }
+  }
+  result.interrupted = signals->interrupted;
+  if (result.interrupted) result.done = false;
+  if (!result.done) {
+    result.message = procedure.LastMessage();
+    result.systemError = io->SystemError();
+  }
+  return result;
+}
+
+bool RunRadioCommand(const char* name, MAPLIST& map, EVENT_CODE command,
+                     const std::string& device) {
+  const RadioBatchResult result = RunRadioBatch(map, command, device);
+  if (result.done) return true;
+  if (!result.systemError.empty()) {
+    std::fprintf(stderr, "qpt %s: %s: %s\n", name, device.empty() ? "the port" : device.c_str(),
+                 result.systemError.c_str());
+  }
+  if (result.interrupted) std::fprintf(stderr, "qpt %s: interrupted; the port was closed\n", name);
+  return false;
+}
+
+}  // namespace qpt

@@ -1,0 +1,33 @@
+// A radio read or program run without a window, for the batch commands: the
+// same procedure and IO_MSG as the radio window, driven by a headless event
+// manager. Progress goes to standard error (a bar on a terminal), messages
+// as lines.
+#pragma once
+
+#include <string>
+
+#include "toolkit/event.h"
+
+namespace qpt {
+
+class MAPLIST;
+
+struct RadioBatchResult {
+  bool done = false;        // the run finished
+  std::string message;      // the failure or stop message (already shown)
+  std::string systemError;  // what the system said about the port, or empty
+  bool interrupted = false;
+};
+
+// command: kCommandRead or kCommandProgram. device: the serial device to
+// use, or empty for the one COMPORT names. SIGINT, SIGTERM and SIGHUP cancel
+// the run as Escape does (the port is closed in order).
+RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command, const std::string& device);
+
+// RunRadioBatch for the batch command name ("read"), which also reports on
+// standard error what the system said about the port and an interruption.
+// True when the run finished.
+bool RunRadioCommand(const char* name, MAPLIST& map, EVENT_CODE command,
+                     const std::string& device);
+
+}  // namespace qpt
