@@ -54,9 +54,7 @@ std::unique_ptr<UI_WINDOW_OBJECT> UI_WINDOW::Subtract(UI_WINDOW_OBJECT* object) 
   if (popup_ == object) popup_ = nullptr;
   if (current_ == object) {
     current_ = nullptr;
-    std::vector<UI_WINDOW_OBJECT*> focusable;
-    CollectFocusable(focusable);
-    if (!focusable.empty()) focusable.front()->parent->SetCurrentLocal(focusable.front());
+    PickFirst();
   }
   out->parent = nullptr;
   return out;
@@ -210,6 +208,13 @@ void UI_WINDOW::SetCurrent(UI_WINDOW_OBJECT* object) {
   if (newLeaf) newLeaf->Event(UI_EVENT(S_CURRENT));
 }
 
+bool UI_WINDOW::Reachable(const UI_WINDOW_OBJECT& object) {
+  for (const UI_WINDOW_OBJECT* o = &object; o; o = o->parent) {
+    if (!o->Selectable()) return false;
+  }
+  return true;
+}
+
 void UI_WINDOW::Focus(UI_WINDOW_OBJECT* object) {
   if (object && object->parent) object->parent->SetCurrent(object);
 }
@@ -275,15 +280,19 @@ void UI_WINDOW::Create() {
     o->Event(UI_EVENT(S_CREATE));
     o->Event(UI_EVENT(S_SIZE));
   }
-  if (!current_) {
-    std::vector<UI_WINDOW_OBJECT*> focusable;
-    CollectFocusable(focusable);
-    if (!focusable.empty()) {
-      UI_WINDOW_OBJECT* first = focusable.front();
-      first->parent->SetCurrentLocal(first);
-    }
-  }
+  if (!current_) PickFirst();
   shown = true;
+}
+
+void UI_WINDOW::PickFirst() {
+  std::vector<UI_WINDOW_OBJECT*> focusable;
+  CollectFocusable(focusable);
+  if (focusable.empty()) return;
+  // Only within this window: a sub-window being created must not take the
+  // focus of the window that holds it.
+  for (UI_WINDOW_OBJECT* o = focusable.front(); o != this && o->parent; o = o->parent) {
+    o->parent->current_ = o;
+  }
 }
 
 EVENT_CODE UI_WINDOW::Event(const UI_EVENT& event) {
@@ -305,6 +314,7 @@ EVENT_CODE UI_WINDOW::Event(const UI_EVENT& event) {
       if (!parent || !shown) Create();
       return ccode;
     case S_CURRENT:
+      if (!current_ && !parent) PickFirst();  // objects added after it was shown
       if (UI_WINDOW_OBJECT* leaf = CurrentLeaf(); leaf && leaf != this) leaf->Event(event);
       return ccode;
     case S_NON_CURRENT:
@@ -363,13 +373,14 @@ EVENT_CODE UI_WINDOW::PositionedEvent(const UI_EVENT& event, EVENT_CODE ccode) {
   UI_WINDOW_OBJECT* target = FrameObjectAt(where);
   if (!target) target = ObjectAt(where);
   if (!target) return S_UNKNOWN;
+  const bool reachable = target->IsFrame() || Reachable(*target);
   const bool press = event.IsMouse() ? ccode == L_BEGIN_SELECT : true;
-  if (press && !target->IsFrame() && target->Selectable() && target->TakesFocus() &&
+  if (press && reachable && !target->IsFrame() && target->TakesFocus() &&
       !dynamic_cast<UI_WINDOW*>(target)) {
     Focus(target);
   }
   if (!event.IsMouse()) return ccode;  // a click put by the program only moves the focus
-  if (!target->Selectable() && !target->IsFrame()) return ccode;
+  if (!reachable) return ccode;
   const EVENT_CODE r = target->Event(event);
   return r == S_UNKNOWN ? ccode : r;
 }

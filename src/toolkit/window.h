@@ -68,6 +68,8 @@ class UI_WINDOW : public UI_WINDOW_OBJECT {
   // Makes an object held anywhere in this window current (SetCurrent on each
   // holder).
   static void Focus(UI_WINDOW_OBJECT* object);
+  // Whether the object and every window holding it are selectable.
+  static bool Reachable(const UI_WINDOW_OBJECT& object);
 
   EVENT_CODE Event(const UI_EVENT& event) override;
   void Draw(UI_CANVAS& canvas, const UI_REGION& area) override;
@@ -126,6 +128,7 @@ class UI_WINDOW : public UI_WINDOW_OBJECT {
 
  private:
   void Create();
+  void PickFirst();  // the first object that can take the focus becomes current
   bool Has(KIND_CODE kind) const;
   bool Boxed() const;
   bool HasTopLine() const;
