@@ -1,0 +1,189 @@
+// The item map's construction, the radio identity and the band items.
+#include <gtest/gtest.h>
+
+#include "radiodb_test_support.h"
+
+namespace qpt {
+namespace {
+
+using test::ItemMapTest;
+using Bytes = std::vector<std::uint8_t>;
+
+TEST_F(ItemMapTest, BuildsEveryRowOfTheTableInOrder) {
+  std::size_t count = 0;
+  const ItemMapRow* rows = ItemMapTable(count);
+  EXPECT_EQ(count, 163u);
+  ASSERT_EQ(map.Entries().size(), count);
+  for (std::size_t i = 0; i < count; ++i) {
+    SCOPED_TRACE(rows[i].field);
+    EXPECT_EQ(map.Entries()[i]->itemNumber, rows[i].item);
+    EXPECT_EQ(map.Entries()[i]->field->Identifier(), rows[i].field);
+  }
+  EXPECT_TRUE(log.texts().empty());
+}
+
+TEST_F(ItemMapTest, IdentityEntriesAreCountedAndNeverWritten) {
+  v.SetNum("esn", 1234);
+  map.FieldsToItems();
+  EXPECT_EQ(items().identityCount, 5);
+  std::vector<int> identityItems;
+  for (const auto& e : map.Entries())
+    if (e->flags & MAP_IDENTITY) identityItems.push_back(e->itemNumber);
+  EXPECT_EQ(identityItems, (std::vector<int>{43, 43, 43, 43, 132}));
+  EXPECT_EQ(items().FindItem(43), nullptr);
+  EXPECT_EQ(items().FindItem(132), nullptr);
+}
+
+TEST_F(ItemMapTest, MissingFieldIsReportedAndItsEntryLeftOut) {
+  FIELD_LIST few;
+  few.Add(std::make_unique<FI_ENUM>("radioType", nullptr, 1, 35, 0, 21));
+  MAPLIST small;
+  BuildItemMap(small, few);
+  EXPECT_EQ(small.Entries().size(), 1u);
+  const auto texts = log.texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), "ERROR! FieldIdentifier manfCode does not exist");
+}
+
+// Item 43: manufacturer, model, then esn from the low 2 bits of byte 2 and
+// the word at byte 3.
+TEST_F(ItemMapTest, RadioReadAssemblesEsnFromTwoEntriesAndLoadLeavesIdentityAlone) {
+  struct Case {
+    std::int16_t command;
+    bool identityRead;
+  };
+  for (const Case c : {Case{kMapRadioRead, true}, Case{kMapDataFileLoad, false}}) {
+    SCOPED_TRACE(c.command);
+    v.SetNum("manfCode", 9);
+    v.SetNum("modelCode", 3);
+    v.SetNum("esn", 77);
+    v.SetText("chassisSrlNum", "OLD");
+    Store(43, {0x11, 0x0C, 0xFE, 0x12, 0x34, 0x00});  // 0xFE: only its low 2 bits count
+    Store(132, {'S', 'N', '4', '2', 0});
+    map.ItemsToFields(c.command);
+    if (c.identityRead) {
+      EXPECT_EQ(v.Num("manfCode"), 0x11);
+      EXPECT_EQ(v.Num("modelCode"), 0x0C);
+      EXPECT_EQ(v.Num("esn"), 2 * 65536 + 0x1234);
+      EXPECT_EQ(v.Text("chassisSrlNum"), "SN42");
+    } else {
+      EXPECT_EQ(v.Num("manfCode"), 9);
+      EXPECT_EQ(v.Num("modelCode"), 3);
+      EXPECT_EQ(v.Num("esn"), 77);
+      EXPECT_EQ(v.Text("chassisSrlNum"), "OLD");
+    }
+  }
+}
+
+TEST_F(ItemMapTest, IdentityReadBackReplacesTheEsnOfAnEarlierRadio) {
+  v.SetNum("esn", 0x2FFFF);
+  Store(43, {4, 2, 0x01, 0x00, 0x01, 0});
+  map.IdentityToFields();
+  EXPECT_EQ(v.Num("esn"), 0x10001);
+}
+
+TEST_F(ItemMapTest, SerialTextIsEveryByteButTheLastUpToTheFieldsLength) {
+  struct Case {
+    Bytes bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{'1', '2', '3', '4', '5', '6', '7', '8', 0}, "12345678"},
+      {{'A', 'B', 'X'}, "AB"},                            // the last byte is not text
+      {{'1', '2', '3', '4', '5', '6', '7', '8', '9', 0}, "12345678"},  // capped at 8
+      {{'Q', 0, 'Z', 0}, "Q"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    Store(132, c.bytes);
+    map.IdentityToFields();
+    EXPECT_EQ(v.Text("chassisSrlNum"), c.text);
+  }
+  EXPECT_TRUE(log.texts().empty());
+}
+
+// Band code and band plan of two radio types; f1..f3 counted in 5 kHz and
+// 6.25 kHz steps, bit 16 of each count in bytes 0 and 7.
+TEST_F(ItemMapTest, BandCodeAndBandPlanFollowTheRadioType) {
+  struct Case {
+    std::int32_t radioType;
+    std::uint8_t bandCode;
+    Bytes plan;
+  };
+  const Case cases[] = {
+      {35, 64, {0x00, 0x71, 0x48, 0x78, 0x50, 0x80, 0x20,
+                0x00, 0x5A, 0xA0, 0x60, 0x40, 0x66, 0x80}},
+      // 467/484/502 MHz: every count needs its 17th bit.
+      {38, 128, {0x07, 0x6C, 0xD8, 0x7A, 0x20, 0x88, 0x30,
+                 0x07, 0x23, 0xE0, 0x2E, 0x80, 0x39, 0xC0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radioType);
+    v.SetCode("radioType", c.radioType);
+    map.FieldsToItems();
+    EXPECT_EQ(Packed(128), Bytes{static_cast<std::uint8_t>(c.radioType)});
+    EXPECT_EQ(Packed(113), Bytes{c.bandCode});
+    EXPECT_EQ(Packed(122), c.plan);
+    EXPECT_EQ(Packed(104), (Bytes{0, 0}));
+  }
+}
+
+TEST_F(ItemMapTest, UnknownRadioTypeCodeIsFoundByItsBandPlan) {
+  v.SetCode("radioType", 37);
+  map.FieldsToItems();
+  Store(128, {0x99});  // a code no choice carries
+  v.SetCode("radioType", 35);
+  map.ItemsToFields(kMapRadioRead);
+  EXPECT_EQ(v.Code("radioType"), 37);
+}
+
+TEST_F(ItemMapTest, EarlierDatabaseFormatResetsSerialAndDiallingAndDropsLabels) {
+  v.SetText("chassisSrlNum", "KEEP");
+  v.SetCode("diallingScheme", 4);
+  v.SetRows("presetNum", 1);
+  v.SetNum("presetNum_num", 3, 0);
+  v.SetText("presetNum_label", "GONE", 0);
+  v.SetText("presetNum_callStr", "33", 0);
+  v.SetRows("statLabels", 1);
+  v.SetNum("statLabels_no", 1, 0);
+  v.SetText("statLabels_msg", "GONE", 0);
+  newDatabaseFormat = 0;
+  map.FieldsToItems();
+  items().RemoveItem(130);  // a radio of that format has no dialling scheme item
+  map.ItemsToFields(kMapDataFileLoad);
+  EXPECT_EQ(v.Text("chassisSrlNum"), "0");
+  EXPECT_EQ(v.Code("diallingScheme"), 1);
+  ASSERT_EQ(v.Rows("presetNum"), 1);
+  EXPECT_EQ(v.Text("presetNum_callStr", 0), "33");
+  EXPECT_EQ(v.Text("presetNum_label", 0), "");
+  EXPECT_EQ(v.Rows("statLabels"), 0);
+  EXPECT_EQ(newDatabaseFormat, 1);
+}
+
+TEST_F(ItemMapTest, EarlierDatabaseFormatLeavesOutLabelsPortsAndHandshakeItems) {
+  newDatabaseFormat = 0;
+  map.FieldsToItems();
+  for (const int number : {133, 134, 135, 136, 137}) {
+    SCOPED_TRACE(number);
+    EXPECT_TRUE(Packed(static_cast<std::uint16_t>(number)).empty());
+  }
+  newDatabaseFormat = 1;
+  map.FieldsToItems();
+  EXPECT_EQ(Packed(135).size(), 4u);
+  EXPECT_EQ(Packed(136), Bytes{0x11});
+  EXPECT_EQ(Packed(137), Bytes{0x13});
+  EXPECT_EQ(Packed(133).size(), 100u);  // 100 empty labels, each closed by 0x0F
+}
+
+TEST_F(ItemMapTest, ReadingTheCallStringsGatesTheCciSetupForm) {
+  for (const std::int32_t board : {2, 1, 0}) {
+    SCOPED_TRACE(board);
+    v.SetCode("optBrdType", board);
+    map.FieldsToItems();
+    map.ItemsToFields(kMapDataFileLoad);
+    EXPECT_EQ(log.screen().EditItemEnabled("Unit - CCI Setup"), board == 2);
+  }
+}
+
+}  // namespace
+}  // namespace qpt
