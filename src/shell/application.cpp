@@ -121,6 +121,7 @@ void QPT_APPLICATION::Start() {
   InstallOutOfMemoryHandler(this);
   auto main = std::make_unique<MAIN_WINDOW>();
   mainWindow_ = main.get();
+  if (setUpMainWindow) setUpMainWindow(*main);
   windowManager_->Add(std::move(main));
   // Then the field dictionary, the item map table and the help window.
 }

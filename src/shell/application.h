@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ class QPT_APPLICATION {
   const UI_PALETTE& StartupWindowPalette() const { return startupWindowPalette_; }
   const UI_BACKGROUND& StartupBackground() const { return startupBackground_; }
   std::string helpFileName;
+  // Wires the main window up before it is shown (its first activation asks
+  // for the password): the password window, the field reset of New.
+  std::function<void(MAIN_WINDOW&)> setUpMainWindow;
 
  private:
   void AddDevices();

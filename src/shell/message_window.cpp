@@ -51,6 +51,9 @@ EVENT_CODE RunBox(UI_WINDOW_MANAGER& wm, UI_WINDOW& box) {
       }
     }
     if (code == MSG_CODE_FIRST || !wm.Contains(&box)) return code;
+    // A message raised inside a command is inside the window manager's own
+    // event, which draws only when it returns: draw here.
+    wm.Draw();
   }
 }
 
@@ -84,6 +87,7 @@ EVENT_CODE MESSAGE_WINDOW::ShowText(UI_WINDOW_MANAGER* wm, int flags, const std:
 
   wm->Add(&box);
   wm->Event(UI_EVENT(S_REDISPLAY));
+  wm->Draw();
   const EVENT_CODE code = RunBox(*wm, box);
   if (wm->Contains(&box)) wm->Subtract(&box);
   return code == MSG_CODE_FIRST ? MSG_FIRST : 0;

@@ -112,7 +112,7 @@ TEST_P(MessageTest, ButtonsAndSystemMenuClose) {
   for (const Case& c : cases) {
     for (std::size_t i = 0; i < c.steps.size(); ++i) After(static_cast<std::int64_t>(10 * (i + 1)), c.steps[i]);
     const EVENT_CODE got = app_->MessageWindow().ShowMessage(
-        &app_->WindowManager(), c.flags, "", " &OK ", "&Cancel", "WARNING!  %s", c.name);
+        &app_->WindowManager(), c.flags, "", " &OK ", "&Cancel", "WARNING!  Go on?");
     EXPECT_EQ(got, c.want) << c.name;
     EXPECT_EQ(app_->WindowManager().First(), &app_->MainWindow()) << c.name;
   }

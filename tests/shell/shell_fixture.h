@@ -74,12 +74,14 @@ class ShellTest : public ::testing::Test {
     clock_.At(clock_.NowMs() + ms, std::move(action));
   }
 
-  // Hands every queued event to the window manager, as the loop would.
+  // Hands every queued event to the window manager, as the loop would,
+  // then draws the screen.
   void Pump() {
     UI_EVENT event;
     while (app_->EventManager().Get(event, Q_NO_BLOCK) != S_NO_EVENT) {
       app_->WindowManager().Event(event);
     }
+    app_->WindowManager().Draw();
   }
 
   std::string Shown() const { return ScreenOf(*display_); }
