@@ -1,0 +1,176 @@
+// Timers, switches, the option board's ports, and the acquisition codes and
+// prefix data tables.
+#include <gtest/gtest.h>
+
+#include "radiodb/item_bytes.h"
+#include "radiodb_test_support.h"
+
+namespace qpt {
+namespace {
+
+using test::ItemMapTest;
+using Bytes = std::vector<std::uint8_t>;
+
+TEST_F(ItemMapTest, RevalidationIntervalCountsTimeSlots) {
+  struct Case {
+    const char* hunt;
+    std::int32_t minutes, seconds;
+    std::uint16_t slots;
+  };
+  const Case cases[] = {
+      {"Enabled", 0, 10, 93},     // 10 s x 1 200 / 128 = 93.75
+      {"Enabled", 30, 0, 16875},
+      {"Enabled", 5, 30, 3093},
+      {"Disabled", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slots);
+    v.SetCode("revalHunt", std::string(c.hunt) == "Enabled" ? 1 : 0);
+    v.SetNum("revalSmplIntvlMin", c.minutes);
+    v.SetNum("revalSmplIntvlSec", c.seconds);
+    map.FieldsToItems();
+    EXPECT_EQ(GetWord(*items().FindItem(124), 0), c.slots);
+    ResetToDefaults(fields);
+    map.ItemsToFields(kMapRadioRead);
+    EXPECT_EQ(v.ChoiceText("revalHunt"), c.hunt);
+    EXPECT_EQ(v.Num("revalSmplIntvlMin"), c.minutes);
+    EXPECT_EQ(v.Num("revalSmplIntvlSec"), c.seconds);
+  }
+}
+
+// One switch serves both economiser timeouts; a timeout of 0 is off. A
+// disabled timeout shows 0 h 0 min 10 s, as its form gives it.
+TEST_F(ItemMapTest, EconomiserTimeoutsAndTheirSwitch) {
+  struct Case {
+    const char *on, *off;
+    Bytes item116;
+    std::uint8_t switchBit;
+  };
+  const Case cases[] = {
+      {"Enabled", "Enabled", {0x0E, 0x10, 0x00, 0x50}, 0x02},
+      {"Disabled", "Enabled", {0x00, 0x00, 0x00, 0x50}, 0x02},
+      {"Enabled", "Disabled", {0x0E, 0x10, 0x00, 0x00}, 0x02},
+      {"Disabled", "Disabled", {0x00, 0x0A, 0x00, 0x0A}, 0x00},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.on) + "/" + c.off);
+    ResetToDefaults(fields);
+    const bool on = std::string(c.on) == "Enabled", off = std::string(c.off) == "Enabled";
+    v.SetCode("econTimeoutWithIgnOnEnabled", on ? 1 : 0);
+    v.SetNum("econTimeoutWithIgnOnHrTime", on ? 1 : 0);
+    v.SetNum("econTimeoutWithIgnOnSecTime", on ? 0 : 10);
+    v.SetCode("econTimeoutWithIgnOffEnabled", off ? 1 : 0);
+    v.SetNum("econTimeoutWithIgnOffMinTime", off ? 1 : 0);
+    v.SetNum("econTimeoutWithIgnOffSecTime", off ? 20 : 10);
+    map.FieldsToItems();
+    EXPECT_EQ(Packed(116), c.item116);
+    EXPECT_EQ(Packed(120).at(0) & 0x02, c.switchBit);
+    ResetToDefaults(fields);
+    map.ItemsToFields(kMapRadioRead);
+    EXPECT_EQ(v.ChoiceText("econTimeoutWithIgnOnEnabled"), c.on);
+    EXPECT_EQ(v.ChoiceText("econTimeoutWithIgnOffEnabled"), c.off);
+    EXPECT_EQ(v.Num("econTimeoutWithIgnOnHrTime"), on ? 1 : 0);
+    EXPECT_EQ(v.Num("econTimeoutWithIgnOnSecTime"), on ? 0 : 10);
+    EXPECT_EQ(v.Num("econTimeoutWithIgnOffMinTime"), off ? 1 : 0);
+    EXPECT_EQ(v.Num("econTimeoutWithIgnOffSecTime"), off ? 20 : 10);
+  }
+}
+
+TEST_F(ItemMapTest, ExternalAlertItemSharesItsBytesWithTheAlertSwitches) {
+  v.SetCode("extAlert", 1);
+  v.SetNum("delayTime", 20);
+  v.SetNum("activeTime", 25);
+  v.SetCode("cadence", 2);
+  v.SetCode("alertOnSpeechCalls", 0);
+  v.SetCode("alertOnStatusCalls", 0);
+  map.FieldsToItems();
+  EXPECT_EQ(Packed(118), (Bytes{20, 25, 2, 0x3D}));
+  map.ItemsToFields(kMapRadioRead);
+  EXPECT_EQ(v.ChoiceText("alertOnAllCalls"), "Disabled");
+  EXPECT_EQ(v.ChoiceText("extAlert"), "Enabled");
+
+  // Alert off: the active time goes as 0 and reads back as 10.
+  v.SetCode("extAlert", 0);
+  for (const char* id : {"alertOnSpeechCalls", "alertOnStatusCalls"}) v.SetCode(id, 1);
+  map.FieldsToItems();
+  EXPECT_EQ(Packed(118), (Bytes{20, 0, 2, 0x7F}));
+  map.ItemsToFields(kMapRadioRead);
+  EXPECT_EQ(v.ChoiceText("extAlert"), "Disabled");
+  EXPECT_EQ(v.Num("activeTime"), 10);
+  EXPECT_EQ(v.ChoiceText("alertOnAllCalls"), "Enabled");
+}
+
+TEST_F(ItemMapTest, OptionBoardPortsPackIntoFourBytes) {
+  v.SetCode("baudRate_PortA", 4);
+  v.SetCode("bitsPerCharPortA", 0);
+  v.SetCode("parityPortA", 2);
+  v.SetCode("numStopBitsPortA", 1);
+  v.SetCode("handshakingModePortA", 2);
+  v.SetCode("baudRate_PortB", 0);
+  v.SetCode("parityPortB", 1);
+  v.SetCode("handshakingModePortB", 1);
+  map.FieldsToItems();
+  // Line byte: bit 0 character bits, 1-2 parity, 3 stop bits, 4-5 handshake.
+  EXPECT_EQ(Packed(135), (Bytes{4, 0x2C, 0, 0x13}));
+  ResetToDefaults(fields);
+  map.ItemsToFields(kMapRadioRead);
+  EXPECT_EQ(v.ChoiceText("baudRate_PortA"), "9600");
+  EXPECT_EQ(v.ChoiceText("bitsPerCharPortA"), "7");
+  EXPECT_EQ(v.ChoiceText("parityPortA"), "Odd");
+  EXPECT_EQ(v.ChoiceText("numStopBitsPortA"), "2");
+  EXPECT_EQ(v.ChoiceText("handshakingModePortA"), "Hardware");
+  EXPECT_EQ(v.ChoiceText("baudRate_PortB"), "600");
+  EXPECT_EQ(v.ChoiceText("bitsPerCharPortB"), "8");
+  EXPECT_EQ(v.ChoiceText("parityPortB"), "Even");
+  EXPECT_EQ(v.ChoiceText("handshakingModePortB"), "Software");
+}
+
+// Acquisition codes: a word per row, bit 15 in use, type in bits 12-13,
+// code in bits 0-11; prefix data: priority and field length in one byte,
+// then a word with bit 15 in use and the value.
+TEST_F(ItemMapTest, AcquisitionCodesAndPrefixDataHoldEveryValueAndMarkUnusedRows) {
+  v.SetRows("acqAuthrn", 3);
+  const std::int32_t acq[][2] = {{0, 511}, {1, 0}, {2, 31}};
+  for (int r = 0; r < 3; ++r) {
+    v.SetCode("acqAuthrn_type", acq[r][0], r);
+    v.SetNum("acqAuthrn_code", acq[r][1], r);
+  }
+  v.SetRows("nddPrefData", 2);
+  const std::int32_t pref[][3] = {{9, 10, 511}, {1, 1, 0}};
+  for (int r = 0; r < 2; ++r) {
+    v.SetNum("nddPrefData_fldLen", pref[r][0], r);
+    v.SetNum("nddPrefData_priority", pref[r][1], r);
+    v.SetNum("nddPrefData_value", pref[r][2], r);
+  }
+  map.FieldsToItems();
+  EXPECT_EQ(Packed(16), (Bytes{0x81, 0xFF, 0x90, 0x00, 0xA0, 0x1F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Packed(59), (Bytes{0xA9, 0x81, 0xFF, 0x11, 0x80, 0x00, 0, 0, 0, 0, 0, 0}));
+
+  ResetToDefaults(fields);
+  map.ItemsToFields(kMapRadioRead);
+  ASSERT_EQ(v.Rows("acqAuthrn"), 3);
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(v.Code("acqAuthrn_type", r), acq[r][0]) << r;
+    EXPECT_EQ(v.Num("acqAuthrn_code", r), acq[r][1]) << r;
+  }
+  ASSERT_EQ(v.Rows("nddPrefData"), 2);
+  for (int r = 0; r < 2; ++r) {
+    EXPECT_EQ(v.Num("nddPrefData_fldLen", r), pref[r][0]) << r;
+    EXPECT_EQ(v.Num("nddPrefData_priority", r), pref[r][1]) << r;
+    EXPECT_EQ(v.Num("nddPrefData_value", r), pref[r][2]) << r;
+  }
+}
+
+TEST_F(ItemMapTest, EmptyTablesReadBackEmpty) {
+  map.FieldsToItems();
+  EXPECT_EQ(Packed(16), Bytes(16, 0));
+  EXPECT_EQ(Packed(59), Bytes(12, 0));
+  v.SetRows("acqAuthrn", 4);
+  v.SetRows("nddPrefData", 4);
+  map.ItemsToFields(kMapRadioRead);
+  EXPECT_EQ(v.Rows("acqAuthrn"), 0);
+  EXPECT_EQ(v.Rows("nddPrefData"), 0);
+}
+
+}  // namespace
+}  // namespace qpt
