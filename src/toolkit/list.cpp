@@ -286,6 +286,10 @@ EVENT_CODE UI_COMBO_BOX::Event(const UI_EVENT& event) {
     switch (ccode) {
       case L_SELECT: CloseList(true); return ccode;
       case L_CANCEL: CloseList(false); return ccode;
+      case L_NEXT:
+      case L_PREVIOUS:
+        CloseList(false);
+        return S_UNKNOWN;  // the window moves the focus on
       case S_FOCUS_LOST:
       case S_HIDE:
         CloseList(false);
