@@ -115,6 +115,7 @@ RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command, const std::stri
   auto* signals = static_cast<SignalDevice*>(events.Add(std::make_unique<SignalDevice>()));
   TerminalView view;
   RadioProcedure procedure(map, command, events, view, check);
+  if (!device.empty()) procedure.UsePort(1);
 
   RadioBatchResult result;
   bool closing = false;

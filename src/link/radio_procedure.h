@@ -71,6 +71,10 @@ class RadioProcedure {
   // close requests); false for any other event.
   bool Event(const UI_EVENT& event);
 
+  // A run on a device named outright (a batch command's --port) does not
+  // depend on COMPORT: it uses this port number before the run starts.
+  void UsePort(std::int16_t port) { port_ = port; }
+
   EVENT_CODE Command() const { return command_; }
   std::int16_t Port() const { return port_; }
   std::uint16_t Flags() const { return flags_; }
