@@ -1,8 +1,10 @@
 // LAYER qpt_datafile
-// Feeds arbitrary bytes to the data file reader. Beyond not crashing: a file
-// that reads without fault, written out again, must read back to the very
-// same items.
+// Feeds arbitrary bytes to the data file reader, and what it reads without
+// fault to the map list, as a load does. Beyond not crashing: such a file,
+// written out again, must read back to the very same items.
+#include "datafile/configuration_file.h"
 #include "datafile/data_file.h"
+#include "fields/headless_screen.h"
 #include "radiodb/item_list.h"
 
 #include <algorithm>
@@ -25,17 +27,33 @@ bool SameItems(const qpt::ITEM_LIST& a, const qpt::ITEM_LIST& b) {
   return ia == a.end() && ib == b.end();
 }
 
+struct Program {
+  Program() {
+    qpt::SetScreen(&screen);
+    data = std::make_unique<qpt::CONFIGURATION>();
+  }
+  qpt::HeadlessScreen screen;
+  std::unique_ptr<qpt::CONFIGURATION> data;
+};
+
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  qpt::ITEM_LIST items;
-  if (qpt::ParseDataFile(in, items) != qpt::kDataFileDone) return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static Program program;
+  qpt::MAPLIST& map = program.data->Map();
+  qpt::NewConfiguration(program.data->Fields());
+  program.screen.Clear();
+
+  std::istringstream in(std::string(reinterpret_cast<const char*>(bytes), size));
+  if (qpt::ParseDataFile(in, map.GetItemList()) != qpt::kDataFileDone) return 0;
   std::string text;
-  if (!qpt::FormatDataFile(items, text)) std::abort();
+  if (!qpt::FormatDataFile(map.GetItemList(), text)) std::abort();
   std::istringstream again(text);
   qpt::ITEM_LIST back;
   if (qpt::ParseDataFile(again, back) != qpt::kDataFileDone) std::abort();
-  if (!SameItems(items, back)) std::abort();
+  if (!SameItems(map.GetItemList(), back)) std::abort();
+
+  map.ItemsToFields(qpt::kMapDataFileLoad);
+  program.screen.Clear();
   return 0;
 }
