@@ -71,6 +71,12 @@ int PackedTextBytes(std::string_view text) {
   return static_cast<int>(symbols + 1 + 1) / 2;
 }
 
+int KeepPendingHalf(const MAP_STRING& e, RADIO_ITEM& item) {
+  if (e.textKind != TextKind::kPackedDigits || !HasPendingHalf(item)) return 0;
+  item.OrData(item.position, PendingHighHalf(item));
+  return 1;
+}
+
 void PackText(const MAP_STRING& e, RADIO_ITEM& item, std::string_view text, int capacity) {
   const int start = item.position + e.textOffset;
   switch (e.textKind) {

@@ -26,5 +26,9 @@ void PackText(const MAP_STRING& entry, RADIO_ITEM& item, std::string_view text, 
 std::string UnpackText(const MAP_STRING& entry, RADIO_ITEM& item, int capacity);
 // Bytes a kind 4 text takes in the stream, half a byte rounded up.
 int PackedTextBytes(std::string_view text);
+// After a kind 4 entry: a high half still waiting is put into the byte at
+// the position (its low half left for a later text) and 1 is returned, the
+// byte the item must keep; else 0.
+int KeepPendingHalf(const MAP_STRING& entry, RADIO_ITEM& item);
 
 }  // namespace qpt

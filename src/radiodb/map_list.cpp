@@ -116,6 +116,15 @@ void PresetElements(MAP_ENTRY& e) {
   }
 }
 
+// A run reads every item from its beginning, whatever packed it before.
+void RewindItems(ITEM_LIST& items) {
+  for (const auto& item : items) {
+    item->position = 0;
+    item->digitState = 0;
+    item->packedLength = 0;
+  }
+}
+
 void ClearNumbers(const std::set<FI_BASE*>& fields) {
   for (FI_BASE* f : fields)
     if (FI_INTEGER* n = f->AsInteger())
@@ -201,19 +210,24 @@ void MAPLIST::FieldToItem(MAP_ENTRY& e) {
   item->valueSize = e.size;
   const int rows = RowsOf(e);
   for (int r = 0; r < rows; ++r) PackRow(e, *item, r);
-  item->Truncate(item->position);
+  int length = item->position;
+  if (!IsBits(e) && !e.writeConvert)
+    length += KeepPendingHalf(static_cast<const MAP_STRING&>(e), *item);
+  item->Truncate(length);
 }
 
 void MAPLIST::ItemsToFields(std::int16_t command) {
   if (readStart_) readStart_();
+  RewindItems(items_);
   const auto skipped = [command](const MAP_ENTRY& e) {
     return (e.flags & MAP_NO_READ) || ((e.flags & MAP_IDENTITY) && command == kMapDataFileLoad);
   };
   // Numbers are cleared so that entries can OR their bits together; a field
-  // whose identity entries this run skips keeps its value.
+  // whose identity entries this run skips keeps its value, and so does one
+  // whose entry cannot be read (size 0).
   std::set<FI_BASE*> cleared;
   for (auto& e : entries_)
-    if (!skipped(*e)) cleared.insert(e->field);
+    if (!skipped(*e) && e->size > 0) cleared.insert(e->field);
   for (auto& e : entries_)
     if ((e->flags & MAP_IDENTITY) && skipped(*e)) cleared.erase(e->field);
   ClearNumbers(cleared);
@@ -223,6 +237,7 @@ void MAPLIST::ItemsToFields(std::int16_t command) {
 
 void MAPLIST::IdentityToFields() {
   if (readStart_) readStart_();
+  RewindItems(items_);
   // A number assembled from several entries must start from 0, or the bits
   // of the radio programmed before would stay in it.
   std::set<FI_BASE*> cleared;

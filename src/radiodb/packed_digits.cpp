@@ -39,6 +39,12 @@ std::uint8_t GetHalfByte(RADIO_ITEM& item) {
   return byte >> 4;
 }
 
+bool HasPendingHalf(const RADIO_ITEM& item) { return (item.digitState & kPending) != 0; }
+
+std::uint8_t PendingHighHalf(const RADIO_ITEM& item) {
+  return HasPendingHalf(item) ? static_cast<std::uint8_t>((item.digitState & 0x0F) << 4) : 0;
+}
+
 void StartPacking(RADIO_ITEM& item) {
   item.position = 0;
   item.digitState = 0;

@@ -21,6 +21,9 @@ void StartPacking(RADIO_ITEM& item);
 // its low half comes; reading moves through both halves of each byte.
 void PutHalfByte(RADIO_ITEM& item, std::uint8_t half);
 std::uint8_t GetHalfByte(RADIO_ITEM& item);
+// Whether a written high half waits, and that half in place (bits 4-7).
+bool HasPendingHalf(const RADIO_ITEM& item);
+std::uint8_t PendingHighHalf(const RADIO_ITEM& item);
 // Appends the text and its terminator; a final '#' is not stored. A half
 // left pending in a high half waits in digitState for the next text.
 void PackDigits(RADIO_ITEM& item, std::string_view text);
