@@ -216,6 +216,13 @@ void MAPLIST::FieldToItem(MAP_ENTRY& e) {
   item->Truncate(length);
 }
 
+void MAPLIST::IdentityToItems() {
+  for (auto& e : entries_)
+    if (e->flags & MAP_IDENTITY) items_.RemoveItem(e->itemNumber);
+  for (auto& e : entries_)
+    if (e->flags & MAP_IDENTITY) FieldToItem(*e);
+}
+
 void MAPLIST::ItemsToFields(std::int16_t command) {
   if (readStart_) readStart_();
   RewindItems(items_);

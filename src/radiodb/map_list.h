@@ -146,6 +146,10 @@ class MAPLIST {
   void ItemsToFields(std::int16_t command);
   // Unpacks only the identity entries (after programming a radio).
   void IdentityToFields();
+  // The reverse, for a radio's own database (the simulated radio): packs
+  // the identity entries into fresh items of their numbers, replacing any in
+  // the list and leaving the other items alone.
+  void IdentityToItems();
 
   ITEM_LIST& GetItemList() { return items_; }
   const ITEM_LIST& GetItemList() const { return items_; }

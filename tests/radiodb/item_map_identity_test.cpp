@@ -82,6 +82,24 @@ TEST_F(ItemMapTest, IdentityReadBackReplacesTheEsnOfAnEarlierRadio) {
   EXPECT_EQ(v.Num("esn"), 0x10001);
 }
 
+TEST_F(ItemMapTest, IdentityItemsOfARadiosOwnDatabase) {
+  v.SetNum("manfCode", 0x11);
+  v.SetNum("modelCode", 0x0C);
+  v.SetNum("esn", 2 * 65536 + 0x1234);
+  v.SetText("chassisSrlNum", "SN42");
+  map.FieldsToItems();
+  const std::size_t written = items().size();
+  Store(43, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});  // replaced, not ORed into
+  map.IdentityToItems();
+  EXPECT_EQ(items().size(), written + 2);
+  EXPECT_EQ(Packed(43), (Bytes{0x11, 0x0C, 0x02, 0x12, 0x34, 0}));
+  EXPECT_EQ(Packed(132), (Bytes{'S', 'N', '4', '2', 0}));
+  v.SetNum("esn", 0);
+  map.IdentityToFields();
+  EXPECT_EQ(v.Num("esn"), 2 * 65536 + 0x1234);
+  EXPECT_EQ(v.Text("chassisSrlNum"), "SN42");
+}
+
 TEST_F(ItemMapTest, SerialTextIsEveryByteButTheLastUpToTheFieldsLength) {
   struct Case {
     Bytes bytes;
