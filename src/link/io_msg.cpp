@@ -204,7 +204,9 @@ void IO_MSG::Send() {
   }
   int code = port_.ClearInput();
   charsWaiting_ = 0;
-  if (code == 0) code = port_.WriteText(RecordText(record));
+  const std::string text = RecordText(record);
+  if (code == 0) code = port_.WriteText(text);
+  if (code == 0) charsSent_ += static_cast<long>(text.size());
   waiting_ = true;
   lastActivity_ = Now();
   if (code != 0) Fail(code);
@@ -237,6 +239,7 @@ void IO_MSG::Poll() {
   }
   charsWaiting_ = count - got;
   if (got == 0) return;
+  ++charsReceived_;
   if ((status & kLineErrorMask) != 0) {
     Fail(kErrorLine);
     return;

@@ -56,6 +56,9 @@ class IO_MSG : public UI_DEVICE {
   bool IsOpen() const { return open_; }
   int LinkState() const { return state_; }
   int Retries() const { return retries_; }
+  // Characters written to and read from the port since construction.
+  long CharactersSent() const { return charsSent_; }
+  long CharactersReceived() const { return charsReceived_; }
 
  private:
   void Open(std::int16_t port);
@@ -86,6 +89,8 @@ class IO_MSG : public UI_DEVICE {
   int writePosition_ = 0;
   int writeRemaining_ = 0;
   int charsWaiting_ = 0;  // known to wait in the input queue after the last read
+  long charsSent_ = 0;
+  long charsReceived_ = 0;
   LINK_MESSAGE reply_;
   LINK_MESSAGE command_;
   std::string receive_;
