@@ -16,6 +16,7 @@ class UI_HEADLESS_DISPLAY : public UI_DISPLAY {
   // A graphics display of width x height pixels, 8 x 16 cells.
   static std::unique_ptr<UI_HEADLESS_DISPLAY> Graphics(int width = 640, int height = 480);
   ~UI_HEADLESS_DISPLAY() override;
+  using UI_DISPLAY::Text;  // drawing, beside the factory above
 
   void Flush(bool all = false) override;
   void Beep() override { ++beeps_; }
