@@ -62,14 +62,19 @@ TEST_F(Acquisition, CodeBoundedByTypeAndNetwork) {
   };
   const std::vector<Case> cases = {
       {"National", 7, 3, "Zone", {"acqAuthrn_code", "7", {}, 1}},
-      {"National", 7, 3, "Zone", {"acqAuthrn_code", "8", "ERROR! Out of bounds - 8 is greater than 7", 1}},
+      {"National", 7, 3, "Zone",
+       {"acqAuthrn_code", "8", "ERROR! Out of bounds - 8 is greater than 7", 1}},
       {"National", 7, 3, "Area", {"acqAuthrn_code", "127", {}, 1}},
-      {"National", 7, 3, "Area", {"acqAuthrn_code", "128", "ERROR! Out of bounds - 128 is greater than 127", 1}},
+      {"National", 7, 3, "Area",
+       {"acqAuthrn_code", "128", "ERROR! Out of bounds - 128 is greater than 127", 1}},
       {"National", 7, 3, "Full", {"acqAuthrn_code", "511", {}, 1}},
-      {"National", 7, 3, "Full", {"acqAuthrn_code", "512", "ERROR! Out of bounds - 512 is greater than 511", 1}},
+      {"National", 7, 3, "Full",
+       {"acqAuthrn_code", "512", "ERROR! Out of bounds - 512 is greater than 511", 1}},
       {"Regional", 7, 3, "Full", {"acqAuthrn_code", "15", {}, 1}},
-      {"Regional", 7, 3, "Full", {"acqAuthrn_code", "16", "ERROR! Out of bounds - 16 is greater than 15", 1}},
-      {"National", 7, 3, "Full", {"acqAuthrn_code", "-1", "ERROR! Out of bounds - -1 is less than 0", 1}},
+      {"Regional", 7, 3, "Full",
+       {"acqAuthrn_code", "16", "ERROR! Out of bounds - 16 is greater than 15", 1}},
+      {"National", 7, 3, "Full",
+       {"acqAuthrn_code", "-1", "ERROR! Out of bounds - -1 is less than 0", 1}},
   };
   for (const Case& c : cases) {
     Network(c.network, c.area, c.zone);
@@ -91,7 +96,8 @@ TEST_F(Acquisition, PreferenceDataAndHomeZone) {
       {"Regional", 4, {"nddPrefData_fldLen", "4", {}, 0}},
       {"National", 4, {"nddPrefData_fldLen", "0", "ERROR! Out of bounds - 0 is less than 1", 0}},
       {"National", 4, {"nddPrefData_value", "15", {}, 1}},
-      {"National", 4, {"nddPrefData_value", "16", "ERROR! Out of bounds - 16 is greater than 15", 1}},
+      {"National", 4,
+       {"nddPrefData_value", "16", "ERROR! Out of bounds - 16 is greater than 15", 1}},
       {"National", 9, {"nddPrefData_value", "511", {}, 1}},
       {"National", 3, {"homeZone", "7"}},
       {"National", 3, {"homeZone", "8", "ERROR! Out of bounds - 8 is greater than 7"}},

@@ -47,8 +47,10 @@ TEST_F(InstallRules, EntriesThatCannotBeAttachedAreReported) {
   }};
   EXPECT_EQ(AttachUnitRules(list_, rules), 4);
   ASSERT_EQ(screen_.Messages().size(), 4u);
-  EXPECT_EQ(screen_.Messages()[0].text, "SYSTEM_ERROR! Field noSuchField does not exist for its rules");
-  EXPECT_EQ(screen_.Messages()[1].text, "SYSTEM_ERROR! Field pwrUpMsg cannot take a numeric callback");
+  EXPECT_EQ(screen_.Messages()[0].text,
+            "SYSTEM_ERROR! Field noSuchField does not exist for its rules");
+  EXPECT_EQ(screen_.Messages()[1].text,
+            "SYSTEM_ERROR! Field pwrUpMsg cannot take a numeric callback");
   EXPECT_EQ(screen_.Messages()[3].text, "SYSTEM_ERROR! Field qSize cannot take a check callback");
   // What fits is attached all the same.
   EXPECT_EQ(Number("qSize").GetUpperBound(), 7);

@@ -124,7 +124,8 @@ TEST(Numbering, ChannelRasterAndLargestInBits) {
     std::int32_t bits, largest;
   };
   const std::vector<Case> cases = {
-      {-1, 0}, {0, 0}, {1, 1}, {3, 7}, {9, 511}, {30, 1'073'741'823}, {31, INT32_MAX}, {64, INT32_MAX},
+      {-1, 0}, {0, 0}, {1, 1}, {3, 7}, {9, 511},
+      {30, 1'073'741'823}, {31, INT32_MAX}, {64, INT32_MAX},
   };
   for (const Case& c : cases) EXPECT_EQ(LargestInBits(c.bits), c.largest) << c.bits;
 }

@@ -100,13 +100,15 @@ std::int32_t GroupIdentLower() {
 std::int32_t IndividualLow() { return StoredValue("numRngForIndCallsLowVal"); }
 std::int32_t GroupLow() { return StoredValue("numRngForGpCallsLowVal"); }
 
-std::int32_t IndLowLower() { return IndividualRangeLowLimits(IndividualLow(), HighestIndividual()).lower; }
-std::int32_t IndLowUpper() { return IndividualRangeLowLimits(IndividualLow(), HighestIndividual()).upper; }
-std::int32_t IndHighLower() { return IndividualRangeHighLimits(IndividualLow(), HighestIndividual()).lower; }
-std::int32_t IndHighUpper() { return IndividualRangeHighLimits(IndividualLow(), HighestIndividual()).upper; }
-
+UnitLimits IndLow() { return IndividualRangeLowLimits(IndividualLow(), HighestIndividual()); }
+UnitLimits IndHigh() { return IndividualRangeHighLimits(IndividualLow(), HighestIndividual()); }
 UnitLimits GpLow() { return GroupRangeLowLimits(GroupLow(), GroupFleet(), HighestGroup()); }
 UnitLimits GpHigh() { return GroupRangeHighLimits(GroupLow(), GroupFleet(), HighestGroup()); }
+
+std::int32_t IndLowLower() { return IndLow().lower; }
+std::int32_t IndLowUpper() { return IndLow().upper; }
+std::int32_t IndHighLower() { return IndHigh().lower; }
+std::int32_t IndHighUpper() { return IndHigh().upper; }
 std::int32_t GpLowLower() { return GpLow().lower; }
 std::int32_t GpLowUpper() { return GpLow().upper; }
 std::int32_t GpHighLower() { return GpHigh().lower; }

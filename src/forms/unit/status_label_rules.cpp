@@ -56,7 +56,9 @@ std::string StatusLabelDefault() {
   return StatusLabelFor(StoredValue("statLabels_no", NewStatusRow()));
 }
 
-EventCode StatusLabelRule(EventCode /*event*/) { return CheckLabelOfRow(kStatusLabel, StatusRow()); }
+EventCode StatusLabelRule(EventCode /*event*/) {
+  return CheckLabelOfRow(kStatusLabel, StatusRow());
+}
 
 }  // namespace
 
