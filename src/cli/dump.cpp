@@ -12,7 +12,7 @@ namespace qpt::cli {
 int RunDump(int argc, char** argv) {
   CLI::App app("Prints every field of a data file, one line each", "qpt dump");
   std::string file;
-  app.add_option("FILE", file, "the data file")->required();
+  app.add_option("FILE", file, "the data file")->required()->type_name("");
   if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
 
   BatchSession session;

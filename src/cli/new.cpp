@@ -11,7 +11,7 @@ int RunNew(int argc, char** argv) {
   CLI::App app("Writes a data file holding the default configuration", "qpt new");
   std::string file;
   bool force = false;
-  app.add_option("FILE", file, "the data file to write")->required();
+  app.add_option("FILE", file, "the data file to write")->required()->type_name("");
   app.add_flag("-f,--force", force, "overwrite FILE if it exists");
   if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
   if (!MayWrite("new", file, force)) return kExitFile;

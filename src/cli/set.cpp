@@ -91,9 +91,12 @@ int RunSet(int argc, char** argv) {
   std::vector<std::string> args;
   std::string output, from;
   bool force = false;
-  app.add_option("ARGS", args, "FILE, then the values to set as NAME=VALUE");
-  app.add_option("-o,--output", output, "write the result to OUT instead of FILE");
-  app.add_option("--from", from, "set the values of a dump (as qpt dump prints them)");
+  app.add_option("ARGS", args, "FILE, then the values to set as NAME=VALUE")
+      ->type_name("FILE NAME=VALUE");
+  app.add_option("-o,--output", output, "write the result to OUT instead of FILE")
+      ->type_name("OUT");
+  app.add_option("--from", from, "set the values of a dump (as qpt dump prints them)")
+      ->type_name("DUMP");
   app.add_flag("-f,--force", force, "overwrite OUT if it exists");
   if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
 
