@@ -1,30 +1,12 @@
 // The field dictionary: creation order, kinds, constants and start-up values.
 #include <set>
 
-#include "../field_test_support.h"
-#include "fields/dictionary/dictionary.h"
+#include "dictionary_fixture.h"
 #include "fields/dictionary/dictionary_table.h"
 #include "fields/edit_protocol.h"
 
 namespace qpt::testing {
 namespace {
-
-class DictionaryTest : public FieldTest {
- protected:
-  void SetUp() override {
-    FieldTest::SetUp();
-    BuildDictionary(list);
-    SetFields(&list);
-  }
-  FI_BASE& Item(const char* id) {
-    FI_BASE* item = list.FindByIdentifier(id);
-    EXPECT_NE(item, nullptr) << id;
-    static FI_INTEGER none("none", nullptr, FI_INTEGER::Setup{});
-    return item ? *item : none;
-  }
-
-  FIELD_LIST list;
-};
 
 TEST_F(DictionaryTest, CreatesEveryItemOnceInOrder) {
   ASSERT_EQ(list.Size(), 185u);
@@ -35,8 +17,12 @@ TEST_F(DictionaryTest, CreatesEveryItemOnceInOrder) {
   struct Case {
     std::size_t position;  // counted from 1
     const char* identifier;
-  } cases[] = {{1, "radioType"}, {8, "ownGpAdr"},   {9, "ownGpAdr_number"}, {94, "pwrUpMsg"},
-               {109, "xOff"},    {110, "lookupTable"}, {150, "nt"},        {185, "trunkChanBlk_txPower"}};
+  } cases[] = {{1, "radioType"},       {8, "ownGpAdr"},       {9, "ownGpAdr_number"},
+               {19, "acqAuthrn"},       {35, "hookswitchMon"}, {52, "ecrCallStr"},
+               {86, "fcnButtonFcn"},    {94, "pwrUpMsg"},      {109, "xOff"},
+               {110, "lookupTable"},    {116, "ftNumPref"},    {131, "ntType"},
+               {150, "nt"},             {168, "revalHunt"},    {178, "trunkChanBlk"},
+               {185, "trunkChanBlk_txPower"}};
   for (const auto& c : cases) {
     EXPECT_EQ(list.At(c.position - 1).Identifier(), c.identifier) << "position " << c.position;
   }
@@ -194,19 +180,24 @@ TEST_F(DictionaryTest, DynamicValuesAreCallbackBitsWithZeroConstants) {
   for (const auto& c : cases) {
     const FI_INTEGER* n = Item(c.id).AsInteger();
     ASSERT_NE(n, nullptr) << c.id;
+    EXPECT_EQ(n->Constants().boundFlags, c.dynamic) << c.id;
+  }
+  // A value a callback supplies is created with the constant 0.
+  for (const FI_BASE& base : list) {
+    const FI_INTEGER* n = base.AsInteger();
+    if (n == nullptr) continue;
     const auto& k = n->Constants();
-    EXPECT_EQ(k.boundFlags, c.dynamic) << c.id;
-    if (c.dynamic & kLower) {
-      EXPECT_EQ(k.lowerBound, 0) << c.id;
+    if (k.boundFlags & kLower) {
+      EXPECT_EQ(k.lowerBound, 0) << n->Identifier();
     }
-    if (c.dynamic & kUpper) {
-      EXPECT_EQ(k.upperBound, 0) << c.id;
+    if (k.boundFlags & kUpper) {
+      EXPECT_EQ(k.upperBound, 0) << n->Identifier();
     }
-    if (c.dynamic & kStep) {
-      EXPECT_EQ(k.step, 0) << c.id;
+    if (k.boundFlags & kStep) {
+      EXPECT_EQ(k.step, 0) << n->Identifier();
     }
-    if (c.dynamic & kDefault) {
-      EXPECT_EQ(k.defaultValue, 0) << c.id;
+    if (k.boundFlags & kDefault) {
+      EXPECT_EQ(k.defaultValue, 0) << n->Identifier();
     }
   }
 }
