@@ -62,7 +62,7 @@ LinkRun::LinkRun(SimDatabase db, SimIdentity identity, SimFaults faults, bool pa
 
 RadioProcedure::Outcome LinkRun::Run(EVENT_CODE command,
                                      std::function<bool(const UI_EVENT&)> until) {
-  procedure = std::make_unique<RadioProcedure>(small.map, command, events, view,
+  procedure = std::make_unique<RadioProcedure>(*map, command, events, view,
                                                [](std::int16_t) { return false; });
   startMs = clock.NowMs();
   events.Put(UI_EVENT(S_CURRENT));

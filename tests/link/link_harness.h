@@ -96,6 +96,7 @@ struct LinkRun {
   bool RadioEndsWith(const std::string& command) const;
 
   SmallMap small;
+  MAPLIST* map = &small.map;  // the map the procedure runs on
   SimulatedRadio radio;
   std::unique_ptr<RadioThread> thread;
   CompressedClock clock;

@@ -39,13 +39,13 @@ TEST_F(InstallRules, DictionaryItemsCarryTheirCallbacks) {
 }
 
 TEST_F(InstallRules, EntriesThatCannotBeAttachedAreReported) {
-  const std::array<UnitRule, 4> rules{{
+  const std::array<FormRule, 4> rules{{
       {.identifier = "noSuchField", .rule = nullptr},
       {.identifier = "pwrUpMsg", .lower = Seven},  // a text has no bounds
       {.identifier = "radioType", .defaultValue = Seven},
       {.identifier = "qSize", .upper = Seven, .check = Accept},  // a number has no check
   }};
-  EXPECT_EQ(AttachUnitRules(list_, rules), 4);
+  EXPECT_EQ(AttachFormRules(list_, rules), 4);
   ASSERT_EQ(screen_.Messages().size(), 4u);
   EXPECT_EQ(screen_.Messages()[0].text,
             "SYSTEM_ERROR! Field noSuchField does not exist for its rules");

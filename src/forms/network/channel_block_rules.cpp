@@ -166,8 +166,8 @@ std::int32_t TxStep() {
 
 }  // namespace
 
-std::span<const UnitRule> ChannelBlockRules() {
-  static constexpr std::array<UnitRule, 6> kRules{{
+std::span<const FormRule> ChannelBlockRules() {
+  static constexpr std::array<FormRule, 6> kRules{{
       {.identifier = "trunkChanBlk_chanStart",
        .defaultValue = StartDefault,
        .lower = [] { return StartLimits().lower; },

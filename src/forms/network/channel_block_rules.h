@@ -79,6 +79,6 @@ struct ChannelSpan {
 ChannelBlock StoredBlock(int row);
 ChannelSpan StoredBlockChannels();
 
-std::span<const UnitRule> ChannelBlockRules();
+std::span<const FormRule> ChannelBlockRules();
 
 }  // namespace qpt

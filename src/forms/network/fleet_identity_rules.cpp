@@ -138,8 +138,8 @@ EventCode EmergencyNumberRule(EventCode event) {
 
 bool ZveiDialling() { return ChoiceText("diallingScheme") == "ZVEI"; }
 
-std::span<const UnitRule> FleetIdentityRules() {
-  static constexpr std::array<UnitRule, 9> kRules{{
+std::span<const FormRule> FleetIdentityRules() {
+  static constexpr std::array<FormRule, 9> kRules{{
       {.identifier = "ftNumPref", .rule = FleetPrefixRule},
       {.identifier = "highIndNumInFt",
        .lower = [] { return HighIndLimits().lower; },

@@ -59,6 +59,6 @@ NumberLimits CallTimeLimits(std::int32_t seconds);
 // True while the dialling scheme is "ZVEI", which lowers some highest numbers.
 bool ZveiDialling();
 
-std::span<const UnitRule> FleetIdentityRules();
+std::span<const FormRule> FleetIdentityRules();
 
 }  // namespace qpt

@@ -64,8 +64,8 @@ NumberLimits NonApplicableTo() {
 
 }  // namespace
 
-std::span<const UnitRule> HuntParametersRules() {
-  static constexpr std::array<UnitRule, 6> kRules{{
+std::span<const FormRule> HuntParametersRules() {
+  static constexpr std::array<FormRule, 6> kRules{{
       {.identifier = "revalHunt", .rule = RevalidationRule},
       {.identifier = "revalSmplIntvlMin",
        .lower = [] { return Minutes().lower; },

@@ -23,6 +23,6 @@ NumberLimits NonApplicableFromLimits(int row, std::int32_t previousTo, const Cha
 // `nonApplChanNum_to`: from the range's own start up to the last channel.
 NumberLimits NonApplicableToLimits(std::int32_t from, const ChannelSpan& span);
 
-std::span<const UnitRule> HuntParametersRules();
+std::span<const FormRule> HuntParametersRules();
 
 }  // namespace qpt

@@ -77,8 +77,8 @@ EventCode NumberPrefixRule(EventCode event) {
 
 }  // namespace
 
-std::span<const UnitRule> LookupTableRules() {
-  static constexpr std::array<UnitRule, 4> kRules{{
+std::span<const FormRule> LookupTableRules() {
+  static constexpr std::array<FormRule, 4> kRules{{
       {.identifier = "lookupTable_numPref", .rule = NumberPrefixRule},
       {.identifier = "lookupTable_ftNum", .rule = UpdateCurrentRow},
       {.identifier = "lookupTable_ftType", .rule = UpdateCurrentRow},

@@ -27,6 +27,6 @@ NumberLimits LookupHighestLimits(const LookupRow& row, bool zvei);
 // Empty when the row's highest number is outside its bounds.
 std::string LookupAccessString(int rowIndex, const LookupRow& row, bool zvei);
 
-std::span<const UnitRule> LookupTableRules();
+std::span<const FormRule> LookupTableRules();
 
 }  // namespace qpt

@@ -24,8 +24,8 @@ NumberLimits Sil() { return SilLengthLimits(National(), StoredValue("silFldLen")
 
 }  // namespace
 
-std::span<const UnitRule> NetworkIdentityRules() {
-  static constexpr std::array<UnitRule, 4> kRules{{
+std::span<const FormRule> NetworkIdentityRules() {
+  static constexpr std::array<FormRule, 4> kRules{{
       {.identifier = "ntIdentCode",
        .upper = [] { return NetworkIdentityCodeLimits(National()).upper; }},
       {.identifier = "areaFldLen", .upper = [] { return AreaZoneLengthLimits(National()).upper; }},

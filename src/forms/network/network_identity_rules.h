@@ -20,6 +20,6 @@ NumberLimits AreaZoneLengthLimits(bool national);
 // `silFldLen`: 0 switches the SIL field off, else 3 up to the type's limit.
 NumberLimits SilLengthLimits(bool national, std::int32_t length);
 
-std::span<const UnitRule> NetworkIdentityRules();
+std::span<const FormRule> NetworkIdentityRules();
 
 }  // namespace qpt

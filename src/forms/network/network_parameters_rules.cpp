@@ -6,8 +6,8 @@
 
 namespace qpt {
 
-std::span<const UnitRule> NetworkParametersRules() {
-  static constexpr std::array<UnitRule, 4> kRules{{
+std::span<const FormRule> NetworkParametersRules() {
+  static constexpr std::array<FormRule, 4> kRules{{
       {.identifier = "nx1C", .upper = [] { return StoredValue("nc1C"); }},
       {.identifier = "nx1T", .upper = [] { return StoredValue("nc1T"); }},
       {.identifier = "nx2C", .upper = [] { return StoredValue("nc2C"); }},

@@ -9,6 +9,6 @@
 
 namespace qpt {
 
-std::span<const UnitRule> NetworkParametersRules();
+std::span<const FormRule> NetworkParametersRules();
 
 }  // namespace qpt

@@ -14,12 +14,12 @@
 namespace qpt {
 
 void InstallNetworkRules(FIELD_LIST& list) {
-  using Table = std::span<const UnitRule> (*)();
+  using Table = std::span<const FormRule> (*)();
   static constexpr std::array<Table, 6> kForms{
       FleetIdentityRules,     LookupTableRules,    NetworkIdentityRules,
       NetworkParametersRules, HuntParametersRules, ChannelBlockRules,
   };
-  for (Table form : kForms) AttachUnitRules(list, form());
+  for (Table form : kForms) AttachFormRules(list, form());
 }
 
 }  // namespace qpt

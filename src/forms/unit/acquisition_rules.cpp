@@ -56,8 +56,8 @@ std::int32_t HomeZoneUpper() { return LargestInBits(StoredValue("zoneFldLen")); 
 
 }  // namespace
 
-std::span<const UnitRule> AcquisitionRules() {
-  static constexpr std::array<UnitRule, 5> kRules{{
+std::span<const FormRule> AcquisitionRules() {
+  static constexpr std::array<FormRule, 5> kRules{{
       {.identifier = "acqAuthrn_type", .check = TypeCheck},
       {.identifier = "acqAuthrn_code", .upper = CodeUpper},
       {.identifier = "nddPrefData_fldLen", .upper = FieldLengthUpper},

@@ -33,6 +33,6 @@ std::int32_t AcquisitionCodeUpper(std::string_view type, const AcquisitionNetwor
 // Largest NDD field length: 9 in a national network, else 4.
 std::int32_t NddFieldLengthUpper(const AcquisitionNetwork& network);
 
-std::span<const UnitRule> AcquisitionRules();
+std::span<const FormRule> AcquisitionRules();
 
 }  // namespace qpt

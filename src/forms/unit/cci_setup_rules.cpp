@@ -26,8 +26,8 @@ EventCode XoffRule(EventCode /*event*/) { return HexCharacterRule("xOff"); }
 
 }  // namespace
 
-std::span<const UnitRule> CciSetupRules() {
-  static constexpr std::array<UnitRule, 2> kRules{{
+std::span<const FormRule> CciSetupRules() {
+  static constexpr std::array<FormRule, 2> kRules{{
       {.identifier = "xOn", .rule = XonRule},
       {.identifier = "xOff", .rule = XoffRule},
   }};

@@ -12,6 +12,6 @@ namespace qpt {
 inline constexpr std::string_view kNotHexMessage =
     "ERROR! The value entered is not hex number between 0 and FF";
 
-std::span<const UnitRule> CciSetupRules();
+std::span<const FormRule> CciSetupRules();
 
 }  // namespace qpt

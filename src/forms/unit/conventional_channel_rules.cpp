@@ -76,8 +76,8 @@ EventCode TxRule(EventCode event) { return FrequencyRule("convChan_txFreq", true
 
 }  // namespace
 
-std::span<const UnitRule> ConventionalChannelRules() {
-  static constexpr std::array<UnitRule, 3> kRules{{
+std::span<const FormRule> ConventionalChannelRules() {
+  static constexpr std::array<FormRule, 3> kRules{{
       {.identifier = "convChan_accessNum", .defaultValue = AccessDefault,
        .upper = AccessUpper, .rule = AccessRule},
       {.identifier = "convChan_rxFreq", .lower = BandLower, .upper = BandUpper, .rule = RxRule},

@@ -35,6 +35,6 @@ std::int32_t NewAccessNumber(std::span<const std::int32_t> numbers, int newRow, 
 // when there is none.
 std::string_view FrequencyWarning(std::int32_t radioTypeCode, std::int32_t hz, bool transmit);
 
-std::span<const UnitRule> ConventionalChannelRules();
+std::span<const FormRule> ConventionalChannelRules();
 
 }  // namespace qpt

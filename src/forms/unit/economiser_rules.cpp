@@ -7,11 +7,11 @@
 
 namespace qpt {
 
-UnitLimits TimeoutMinuteLimits(std::int32_t hours) {
+FormLimits TimeoutMinuteLimits(std::int32_t hours) {
   return {0, hours == kLongestHours ? 0 : 59};
 }
 
-UnitLimits TimeoutSecondLimits(std::int32_t hours, std::int32_t minutes) {
+FormLimits TimeoutSecondLimits(std::int32_t hours, std::int32_t minutes) {
   return {hours != 0 || minutes != 0 ? 0 : kShortestSeconds, TimeoutMinuteLimits(hours).upper};
 }
 
@@ -78,8 +78,8 @@ std::int32_t SecondUpper() {
 
 }  // namespace
 
-std::span<const UnitRule> EconomiserRules() {
-  static constexpr std::array<UnitRule, 6> kRules{{
+std::span<const FormRule> EconomiserRules() {
+  static constexpr std::array<FormRule, 6> kRules{{
       {.identifier = kIgnitionOn.enabled, .rule = IgnitionOnRule},
       {.identifier = kIgnitionOn.minutes, .upper = MinuteUpper<kIgnitionOn>},
       {.identifier = kIgnitionOn.seconds, .lower = SecondLower<kIgnitionOn>,

@@ -15,10 +15,10 @@ inline constexpr std::int32_t kLongestHours = 18;
 inline constexpr std::int32_t kShortestSeconds = 10;
 
 // Minutes of a timeout of `hours` hours: 0..59, or 0 alone at 18 hours.
-UnitLimits TimeoutMinuteLimits(std::int32_t hours);
+FormLimits TimeoutMinuteLimits(std::int32_t hours);
 // Seconds: as the minutes at most; at least 10 while hours and minutes are 0.
-UnitLimits TimeoutSecondLimits(std::int32_t hours, std::int32_t minutes);
+FormLimits TimeoutSecondLimits(std::int32_t hours, std::int32_t minutes);
 
-std::span<const UnitRule> EconomiserRules();
+std::span<const FormRule> EconomiserRules();
 
 }  // namespace qpt

@@ -49,8 +49,8 @@ EventCode AlertOnAllCallsRule(EventCode /*event*/) {
 
 }  // namespace
 
-std::span<const UnitRule> ExternalAlertRules() {
-  static constexpr std::array<UnitRule, 2> kRules{{
+std::span<const FormRule> ExternalAlertRules() {
+  static constexpr std::array<FormRule, 2> kRules{{
       {.identifier = "extAlert", .rule = ExternalAlertRule},
       {.identifier = "alertOnAllCalls", .rule = AlertOnAllCallsRule},
   }};

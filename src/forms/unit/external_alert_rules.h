@@ -9,6 +9,6 @@
 
 namespace qpt {
 
-std::span<const UnitRule> ExternalAlertRules();
+std::span<const FormRule> ExternalAlertRules();
 
 }  // namespace qpt

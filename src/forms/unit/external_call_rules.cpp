@@ -69,8 +69,8 @@ EventCode RxTimeRule(EventCode event) { return TimesRule("sosRxTime", kTxRxTimeM
 
 }  // namespace
 
-std::span<const UnitRule> ExternalCallRules() {
-  static constexpr std::array<UnitRule, 5> kRules{{
+std::span<const FormRule> ExternalCallRules() {
+  static constexpr std::array<FormRule, 5> kRules{{
       {.identifier = "ecrCallStr", .rule = EcrRule},
       {.identifier = "sosCalls", .rule = SosCallsRule},
       {.identifier = "sosCallTimeLimit", .rule = CallTimeLimitRule},

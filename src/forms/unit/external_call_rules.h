@@ -25,6 +25,6 @@ inline constexpr std::string_view kTxRxTimeMessage =
 // Whether an SOS call of `limit` seconds leaves room for `tx` + `rx`.
 bool SosTimesFit(std::int32_t limit, std::int32_t tx, std::int32_t rx);
 
-std::span<const UnitRule> ExternalCallRules();
+std::span<const FormRule> ExternalCallRules();
 
 }  // namespace qpt

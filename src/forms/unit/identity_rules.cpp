@@ -7,31 +7,31 @@
 
 namespace qpt {
 
-UnitLimits OwnIndividualLimits(std::int32_t highest) {
+FormLimits OwnIndividualLimits(std::int32_t highest) {
   return {FirstIndividualNumber(highest), highest};
 }
 
-UnitLimits OwnGroupNumberLimits(std::int32_t number, std::int32_t highestGroup) {
+FormLimits OwnGroupNumberLimits(std::int32_t number, std::int32_t highestGroup) {
   if (number == 0) return {0, 0};
   return {FirstGroupNumber(highestGroup), highestGroup};
 }
 
-UnitLimits IndividualRangeLowLimits(std::int32_t low, std::int32_t highest) {
+FormLimits IndividualRangeLowLimits(std::int32_t low, std::int32_t highest) {
   if (low == 0) return {0, 0};
   return {FirstIndividualNumber(highest), highest};
 }
 
-UnitLimits IndividualRangeHighLimits(std::int32_t low, std::int32_t highest) {
+FormLimits IndividualRangeHighLimits(std::int32_t low, std::int32_t highest) {
   return {low, low != 0 ? highest : 0};
 }
 
-UnitLimits GroupRangeLowLimits(std::int32_t low, std::int32_t groupFleet,
+FormLimits GroupRangeLowLimits(std::int32_t low, std::int32_t groupFleet,
                                std::int32_t highestGroup) {
   if (groupFleet == 0 || low == 0) return {0, 0};
   return {FirstGroupNumber(highestGroup), highestGroup};
 }
 
-UnitLimits GroupRangeHighLimits(std::int32_t low, std::int32_t groupFleet,
+FormLimits GroupRangeHighLimits(std::int32_t low, std::int32_t groupFleet,
                                 std::int32_t highestGroup) {
   if (groupFleet == 0) return {0, 0};
   return {low, low != 0 ? highestGroup : 0};
@@ -66,7 +66,7 @@ EventCode OwnIndRule(EventCode event) {
   return 0;
 }
 
-UnitLimits GroupNumberLimits() {
+FormLimits GroupNumberLimits() {
   return OwnGroupNumberLimits(StoredValue("ownGpAdr_number", GroupRow()), HighestGroup());
 }
 std::int32_t GroupNumberLower() { return GroupNumberLimits().lower; }
@@ -100,10 +100,10 @@ std::int32_t GroupIdentLower() {
 std::int32_t IndividualLow() { return StoredValue("numRngForIndCallsLowVal"); }
 std::int32_t GroupLow() { return StoredValue("numRngForGpCallsLowVal"); }
 
-UnitLimits IndLow() { return IndividualRangeLowLimits(IndividualLow(), HighestIndividual()); }
-UnitLimits IndHigh() { return IndividualRangeHighLimits(IndividualLow(), HighestIndividual()); }
-UnitLimits GpLow() { return GroupRangeLowLimits(GroupLow(), GroupFleet(), HighestGroup()); }
-UnitLimits GpHigh() { return GroupRangeHighLimits(GroupLow(), GroupFleet(), HighestGroup()); }
+FormLimits IndLow() { return IndividualRangeLowLimits(IndividualLow(), HighestIndividual()); }
+FormLimits IndHigh() { return IndividualRangeHighLimits(IndividualLow(), HighestIndividual()); }
+FormLimits GpLow() { return GroupRangeLowLimits(GroupLow(), GroupFleet(), HighestGroup()); }
+FormLimits GpHigh() { return GroupRangeHighLimits(GroupLow(), GroupFleet(), HighestGroup()); }
 
 std::int32_t IndLowLower() { return IndLow().lower; }
 std::int32_t IndLowUpper() { return IndLow().upper; }
@@ -116,8 +116,8 @@ std::int32_t GpHighUpper() { return GpHigh().upper; }
 
 }  // namespace
 
-std::span<const UnitRule> IdentityRules() {
-  static constexpr std::array<UnitRule, 7> kRules{{
+std::span<const FormRule> IdentityRules() {
+  static constexpr std::array<FormRule, 7> kRules{{
       {.identifier = "ownIndNum", .lower = OwnIndLower, .upper = OwnIndUpper, .rule = OwnIndRule},
       {.identifier = "ownGpAdr_number", .lower = GroupNumberLower, .upper = GroupNumberUpper,
        .rule = GroupNumberRule},

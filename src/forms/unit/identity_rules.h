@@ -14,22 +14,22 @@
 namespace qpt {
 
 // `ownIndNum` in a fleet whose highest individual number is `highest`.
-UnitLimits OwnIndividualLimits(std::int32_t highest);
+FormLimits OwnIndividualLimits(std::int32_t highest);
 // An own group number `number`: 0 alone when it is 0, else a fleet group
 // number up to `highestGroup`.
-UnitLimits OwnGroupNumberLimits(std::int32_t number, std::int32_t highestGroup);
+FormLimits OwnGroupNumberLimits(std::int32_t number, std::int32_t highestGroup);
 // The low end `low` of the individual call range: 0 alone (no range), or a
 // fleet number up to `highest`.
-UnitLimits IndividualRangeLowLimits(std::int32_t low, std::int32_t highest);
+FormLimits IndividualRangeLowLimits(std::int32_t low, std::int32_t highest);
 // Its high end: from `low` up to `highest`, or 0 alone without a range.
-UnitLimits IndividualRangeHighLimits(std::int32_t low, std::int32_t highest);
+FormLimits IndividualRangeHighLimits(std::int32_t low, std::int32_t highest);
 // The group call range with the fleet's group number `groupFleet` (0: the
 // fleet has no group numbers, and the range is 0 – 0).
-UnitLimits GroupRangeLowLimits(std::int32_t low, std::int32_t groupFleet,
+FormLimits GroupRangeLowLimits(std::int32_t low, std::int32_t groupFleet,
                                std::int32_t highestGroup);
-UnitLimits GroupRangeHighLimits(std::int32_t low, std::int32_t groupFleet,
+FormLimits GroupRangeHighLimits(std::int32_t low, std::int32_t groupFleet,
                                 std::int32_t highestGroup);
 
-std::span<const UnitRule> IdentityRules();
+std::span<const FormRule> IdentityRules();
 
 }  // namespace qpt

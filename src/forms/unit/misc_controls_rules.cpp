@@ -47,8 +47,8 @@ EventCode PowerUpMessageRule(EventCode event) {
 
 }  // namespace
 
-std::span<const UnitRule> MiscControlsRules() {
-  static constexpr std::array<UnitRule, 3> kRules{{
+std::span<const FormRule> MiscControlsRules() {
+  static constexpr std::array<FormRule, 3> kRules{{
       {.identifier = "fcnButtonFcn", .rule = FunctionButtonRule},
       {.identifier = "fcnButtonCallStr", .check = FunctionCallStringCheck},
       {.identifier = "pwrUpMsg", .rule = PowerUpMessageRule},

@@ -22,6 +22,6 @@ inline constexpr std::string_view kPowerUpMessageInvalid =
 inline constexpr std::string_view kPowerUpCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789*/-+\\<> ";
 
-std::span<const UnitRule> MiscControlsRules();
+std::span<const FormRule> MiscControlsRules();
 
 }  // namespace qpt

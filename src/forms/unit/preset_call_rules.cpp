@@ -60,8 +60,8 @@ EventCode PresetLabelCheck() { return CheckLabelOfRow(kPresetLabel, PresetRow())
 
 }  // namespace
 
-std::span<const UnitRule> PresetCallRules() {
-  static constexpr std::array<UnitRule, 4> kRules{{
+std::span<const FormRule> PresetCallRules() {
+  static constexpr std::array<FormRule, 4> kRules{{
       {.identifier = "despButtonCallStr", .check = DespCallStringCheck},
       {.identifier = "presetNum_num", .defaultValue = PresetNumberDefault,
        .rule = PresetNumberRule},

@@ -29,6 +29,6 @@ inline constexpr std::string_view kPresetLabelUsedMessage =
 // holds, 100 (refused by the bounds) when all are taken.
 std::int32_t NewPresetNumber(std::span<const std::int32_t> numbers, int newRow);
 
-std::span<const UnitRule> PresetCallRules();
+std::span<const FormRule> PresetCallRules();
 
 }  // namespace qpt

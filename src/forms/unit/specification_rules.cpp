@@ -19,8 +19,8 @@ EventCode OptionBoardRule(EventCode /*event*/) {
   return 0;
 }
 
-std::span<const UnitRule> SpecificationRules() {
-  static constexpr std::array<UnitRule, 2> kRules{{
+std::span<const FormRule> SpecificationRules() {
+  static constexpr std::array<FormRule, 2> kRules{{
       {.identifier = "esn", .defaultValue = EsnDefault},
       {.identifier = "optBrdType", .rule = OptionBoardRule},
   }};

@@ -22,6 +22,6 @@ std::int32_t EsnDefault();
 // CCI/Line Interface board is chosen.
 EventCode OptionBoardRule(EventCode event);
 
-std::span<const UnitRule> SpecificationRules();
+std::span<const FormRule> SpecificationRules();
 
 }  // namespace qpt

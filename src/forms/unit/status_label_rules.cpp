@@ -62,8 +62,8 @@ EventCode StatusLabelRule(EventCode /*event*/) {
 
 }  // namespace
 
-std::span<const UnitRule> StatusLabelRules() {
-  static constexpr std::array<UnitRule, 2> kRules{{
+std::span<const FormRule> StatusLabelRules() {
+  static constexpr std::array<FormRule, 2> kRules{{
       {.identifier = "statLabels_no", .defaultValue = StatusNumberDefault,
        .rule = StatusNumberRule},
       {.identifier = "statLabels_msg", .defaultText = StatusLabelDefault,

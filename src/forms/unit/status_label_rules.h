@@ -27,6 +27,6 @@ std::int32_t NewStatusNumber(std::span<const std::int32_t> numbers, int newRow);
 // Default label of a status: "STATUS%02d".
 std::string StatusLabelFor(std::int32_t number);
 
-std::span<const UnitRule> StatusLabelRules();
+std::span<const FormRule> StatusLabelRules();
 
 }  // namespace qpt

@@ -1,10 +1,8 @@
 #include "forms/unit/unit_rules.h"
 
 #include <array>
-#include <string>
 
 #include "fields/field_list.h"
-#include "fields/field_screen.h"
 #include "forms/unit/acquisition_rules.h"
 #include "forms/unit/cci_setup_rules.h"
 #include "forms/unit/conventional_channel_rules.h"
@@ -19,74 +17,14 @@
 
 namespace qpt {
 
-namespace {
-
-// Reports a callback the item's kind has no place for; false when so.
-bool Fits(const UnitRule& rule, bool present, bool fits, const char* role) {
-  if (!present || fits) return true;
-  const std::string id(rule.identifier);
-  ShowFieldError("SYSTEM_ERROR! Field %s cannot take a %s callback", id.c_str(), role);
-  return false;
-}
-
-bool AttachNumber(FI_INTEGER& item, const UnitRule& rule) {
-  if (rule.defaultValue) item.SetDefaultCallback(rule.defaultValue);
-  if (rule.lower) item.SetLowerCallback(rule.lower);
-  if (rule.upper) item.SetUpperCallback(rule.upper);
-  if (rule.step) item.SetStepCallback(rule.step);
-  if (rule.rule) item.SetRule(rule.rule);
-  const bool text = Fits(rule, rule.defaultText != nullptr, false, "default text");
-  return Fits(rule, rule.check != nullptr, false, "check") && text;
-}
-
-bool AttachText(FI_STRING& item, const UnitRule& rule) {
-  if (rule.defaultText) item.SetDefaultCallback(rule.defaultText);
-  if (rule.check) item.SetCheck(rule.check);
-  if (rule.rule) item.SetRule(rule.rule);
-  const bool numeric = rule.defaultValue || rule.lower || rule.upper || rule.step;
-  return Fits(rule, numeric, false, "numeric");
-}
-
-bool AttachChoice(FI_CHOICE& item, const UnitRule& rule) {
-  if (rule.check) item.SetCheck(rule.check);
-  if (rule.rule) item.SetRule(rule.rule);
-  const bool numeric = rule.defaultValue || rule.lower || rule.upper || rule.step;
-  const bool text = Fits(rule, rule.defaultText != nullptr, false, "default text");
-  return Fits(rule, numeric, false, "numeric") && text;
-}
-
-bool Attach(FI_BASE& item, const UnitRule& rule) {
-  if (FI_INTEGER* number = item.AsInteger()) return AttachNumber(*number, rule);
-  if (FI_STRING* text = item.AsString()) return AttachText(*text, rule);
-  if (FI_CHOICE* choice = item.AsChoice()) return AttachChoice(*choice, rule);
-  return Fits(rule, true, false, "field");  // an array takes no callback
-}
-
-}  // namespace
-
-int AttachUnitRules(FIELD_LIST& list, std::span<const UnitRule> rules) {
-  int failed = 0;
-  for (const UnitRule& rule : rules) {
-    FI_BASE* item = list.FindByIdentifier(rule.identifier);
-    if (!item) {
-      const std::string id(rule.identifier);
-      ShowFieldError("SYSTEM_ERROR! Field %s does not exist for its rules", id.c_str());
-      ++failed;
-    } else if (!Attach(*item, rule)) {
-      ++failed;
-    }
-  }
-  return failed;
-}
-
 void InstallUnitRules(FIELD_LIST& list) {
-  using Table = std::span<const UnitRule> (*)();
+  using Table = std::span<const FormRule> (*)();
   static constexpr std::array<Table, 11> kForms{
       SpecificationRules,       IdentityRules,      AcquisitionRules, PresetCallRules,
       StatusLabelRules,         ConventionalChannelRules, EconomiserRules,
       ExternalCallRules,        ExternalAlertRules, MiscControlsRules, CciSetupRules,
   };
-  for (Table table : kForms) AttachUnitRules(list, table());
+  for (Table table : kForms) AttachFormRules(list, table());
 }
 
 }  // namespace qpt

@@ -3,52 +3,9 @@
 // callbacks; InstallUnitRules attaches them all.
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <initializer_list>
-#include <span>
-#include <string>
-#include <string_view>
-
-#include "fields/field_types.h"
+#include "forms/form_rules.h"
 
 namespace qpt {
-
-class FIELD_LIST;
-
-// One field and the callbacks its form gives it. Which callbacks an item can
-// take depends on its kind: a number takes defaultValue, lower, upper, step
-// and rule; a text defaultText, check and rule; a choice list or button
-// check and rule.
-struct UnitRule {
-  std::string_view identifier;
-  std::int32_t (*defaultValue)() = nullptr;
-  std::int32_t (*lower)() = nullptr;
-  std::int32_t (*upper)() = nullptr;
-  std::int32_t (*step)() = nullptr;
-  std::string (*defaultText)() = nullptr;
-  EventCode (*check)() = nullptr;
-  EventCode (*rule)(EventCode) = nullptr;
-};
-
-// Bounds of a field, in stored units.
-struct UnitLimits {
-  std::int32_t lower = 0;
-  std::int32_t upper = 0;
-  bool operator==(const UnitLimits&) const = default;
-};
-
-// True when a rule was committed by one of `events`; the rules of the unit
-// forms each act on their own set of committing events.
-inline bool IsOneOf(EventCode event, std::initializer_list<EventCode> events) {
-  return std::find(events.begin(), events.end(), event) != events.end();
-}
-
-// Attaches every callback of the table to the item of its identifier. An
-// identifier the list lacks, or a callback its item's kind cannot take, is
-// reported in the error window and skipped; the rest is attached. Returns
-// the number of entries that could not be attached in full.
-int AttachUnitRules(FIELD_LIST& list, std::span<const UnitRule> rules);
 
 // Attaches the callbacks of all twelve unit forms. Run once after
 // BuildDictionary and before the start-up defaults are applied (defaults that

@@ -1,0 +1,53 @@
+// A form's rules as data: a table of its fields and the callbacks the form
+// gives each, attached to the items of the field dictionary by identifier.
+// Every form's rule file gives such a table.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "fields/field_types.h"
+
+namespace qpt {
+
+class FIELD_LIST;
+
+// One field and the callbacks its form gives it. Which callbacks an item can
+// take depends on its kind: a number takes defaultValue, lower, upper, step
+// and rule; a text defaultText, check and rule; a choice list or button
+// check and rule.
+struct FormRule {
+  std::string_view identifier;
+  std::int32_t (*defaultValue)() = nullptr;
+  std::int32_t (*lower)() = nullptr;
+  std::int32_t (*upper)() = nullptr;
+  std::int32_t (*step)() = nullptr;
+  std::string (*defaultText)() = nullptr;
+  EventCode (*check)() = nullptr;
+  EventCode (*rule)(EventCode) = nullptr;
+};
+
+// Bounds of a field, in stored units.
+struct FormLimits {
+  std::int32_t lower = 0;
+  std::int32_t upper = 0;
+  bool operator==(const FormLimits&) const = default;
+};
+
+// True when a rule was committed by one of `events`; the rules of the
+// forms each act on their own set of committing events.
+inline bool IsOneOf(EventCode event, std::initializer_list<EventCode> events) {
+  return std::find(events.begin(), events.end(), event) != events.end();
+}
+
+// Attaches every callback of the table to the item of its identifier. An
+// identifier the list lacks, or a callback its item's kind cannot take, is
+// reported in the error window and skipped; the rest is attached. Returns
+// the number of entries that could not be attached in full.
+int AttachFormRules(FIELD_LIST& list, std::span<const FormRule> rules);
+
+}  // namespace qpt
