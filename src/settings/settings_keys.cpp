@@ -2,7 +2,19 @@
 
 #include "settings/settings.h"
 
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
 namespace qpt {
+
+std::string DefaultFilePath() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+    return entry->pw_dir;
+  }
+  return "/";
+}
 
 std::int16_t ReadComPort() {
   std::int16_t port = 1;

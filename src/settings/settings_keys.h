@@ -17,11 +17,21 @@ inline constexpr const char* kKeyPrinterPort = "PRINTERPORT";  // "LPT1".."LPT3"
 inline constexpr const char* kKeyCom1Device = "COM1DEVICE";
 inline constexpr const char* kKeyCom2Device = "COM2DEVICE";
 
+// Defaults the readers pass.
+inline constexpr const char* kDefaultComPort = "COM1";
+inline constexpr const char* kDefaultLptPort = "LPT1";
+inline constexpr const char* kDefaultFileExt = ".dat";    // the Defaults dialog
+inline constexpr const char* kDefaultFileMask = "*.dat";  // the file window
+inline constexpr const char* kDefaultPalette = "ZINC";    // the toolkit's own colours
 inline constexpr const char* kDefaultCom1Device = "/dev/ttyS0";
 inline constexpr const char* kDefaultCom2Device = "/dev/ttyS1";
 
 // Longest device path read from the settings file.
 inline constexpr int kDevicePathLength = 256;
+
+// The default of FILEPATH: the user's home directory ($HOME, else the
+// password database's entry, else "/"), where a DOS program started at "c:\".
+std::string DefaultFilePath();
 
 // The serial port number of COMPORT (1 or 2; 1 when unset).
 std::int16_t ReadComPort();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -176,6 +177,16 @@ TEST_F(SettingsFile, ComDevicesHaveDefaultsAndFollowTheirKeys) {
   EXPECT_EQ(ReadComPort(), 2);
   EXPECT_EQ(ReadComDevice(1), "/dev/ttyS0");
   EXPECT_EQ(ReadComDevice(2), "/dev/ttyUSB0");
+}
+
+TEST_F(SettingsFile, TheDataDirectoryDefaultsToTheHomeDirectory) {
+  const char* saved = std::getenv("HOME");
+  const std::string home = saved ? saved : "";
+  setenv("HOME", "/home/technician", 1);
+  EXPECT_EQ(DefaultFilePath(), "/home/technician");
+  unsetenv("HOME");
+  EXPECT_FALSE(DefaultFilePath().empty());  // the password database's entry, or "/"
+  if (saved) setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(SettingsFile, ARewriteThatCannotCreateItsTildeFileChangesNothing) {
