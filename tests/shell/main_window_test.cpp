@@ -408,5 +408,40 @@ TEST_F(DosShellTest, FailingShellIsReported) {
   EXPECT_NE(shown.find("Killed"), std::string::npos) << shown;
 }
 
+// What the main window does when it becomes current again after a window
+// over it closes.
+TEST_F(ShellTest, BecomingCurrentAgainReopensTheEditMenuAndTakesNewColours) {
+  struct Case {
+    const char* name;
+    bool reopen, coloursChanged;
+  } const cases[] = {
+      {"nothing pending", false, false},
+      {"after an Edit form", true, false},
+      {"after the colours changed", false, true},
+  };
+  for (const Case& c : cases) {
+    Make();
+    Pump();
+    app_->WindowManager().Add(std::make_unique<UI_WINDOW>(10, 5, 30, 8));
+    Pump();
+    UI_PALETTE changed = WindowPalette();
+    changed.title = Attr(14, 4);
+    if (c.coloursChanged) {
+      WindowPalette() = changed;
+      changeFlags = kColoursChanged;
+    }
+    app_->MainWindow().reopenEditMenu = c.reopen ? 1 : 0;
+    app_->EventManager().Put(UI_EVENT(S_CLOSE));
+    Pump();
+    ASSERT_EQ(app_->WindowManager().First(), &app_->MainWindow()) << c.name;
+    EXPECT_EQ(display_->Find("Unit - Identity"), c.reopen) << c.name << "\n" << Shown();
+    EXPECT_EQ(app_->MainWindow().reopenEditMenu, 0) << c.name;
+    EXPECT_EQ(app_->MainWindow().Palette() == changed, c.coloursChanged) << c.name;
+    EXPECT_EQ(changeFlags & kColoursChanged, 0) << c.name;
+    ResetPalettes();
+    app_.reset();
+  }
+}
+
 }  // namespace
 }  // namespace qpt::test
