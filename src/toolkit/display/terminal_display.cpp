@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #endif
 #include <ncursesw/curses.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
@@ -125,7 +126,8 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
     if (active_) beep();
   }
 
-  int InputFd() const override { return active_ ? STDIN_FILENO : -1; }
+  // A terminal that hung up stays readable for ever: no longer wait on it.
+  int InputFd() const override { return active_ && !hungUp_ ? STDIN_FILENO : -1; }
 
   void Flush(bool all) override {
     if (!active_) return;
@@ -155,7 +157,12 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
   }
 
   void ReadInput() override {
-    if (!active_) return;
+    if (!active_ || hungUp_) return;
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(p.revents & POLLIN)) {
+      hungUp_ = true;
+      return;
+    }
     for (;;) {
       wint_t ch = 0;
       const int kind = get_wch(&ch);
@@ -293,6 +300,7 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
   SCREEN* screen_ = nullptr;
   bool active_ = false;
   bool colours_ = false;
+  bool hungUp_ = false;
   std::array<bool, 256> pairs_{};
   std::vector<UI_CELL> shadow_;
   std::unordered_map<int, RAW_KEY> extended_;
