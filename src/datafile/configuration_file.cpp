@@ -13,11 +13,15 @@ namespace qpt {
 namespace {
 
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...) {
-  char text[1024];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
   va_end(args);
+  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, again);
+  va_end(again);
   return text;
 }
 
@@ -46,30 +50,34 @@ int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,
     return kDataFileRefused;
   }
   const int result = ReadDataFile(map, path);
-  if (result == kDataFileRefused) {
-    message = Format("ERROR! File does Not match this product, File:%s.", path.c_str());
-  } else if (result != kDataFileDone) {
-    message = Format("ERROR! Invalid or corrupted Data File: %s.", path.c_str());
-  } else {
-    message = Format("Radio data read from %s.", path.c_str());
-    changeFlags = static_cast<std::int16_t>(changeFlags | kDataChanged);
-  }
+  message = LoadMessage(result, path);
+  if (result == kDataFileDone) changeFlags = static_cast<std::int16_t>(changeFlags | kDataChanged);
   return result;
 }
 
 int SaveConfiguration(MAPLIST& map, const std::string& path, SaveCommand command,
                       std::string& message) {
   const int result = WriteDataFile(map, path);
-  if (result == kDataFileDone) {
-    message = Format("Radio data written to %s.", path.c_str());
-  } else if (command == SaveCommand::kSave) {
-    message = Format("The Program  failed to map & save the items in %s. It may be a read-only file.",
-                     path.c_str());
-  } else {
-    message = Format("WARNING! The Program  couldn't open %s. It may be a read-only file.",
-                     path.c_str());
-  }
+  message = SaveMessage(result, path, command);
   return result;
+}
+
+std::string LoadMessage(int result, const std::string& path) {
+  if (result == kDataFileDone) return Format("Radio data read from %s.", path.c_str());
+  if (result == kDataFileRefused) {
+    return Format("ERROR! File does Not match this product, File:%s.", path.c_str());
+  }
+  return Format("ERROR! Invalid or corrupted Data File: %s.", path.c_str());
+}
+
+std::string SaveMessage(int result, const std::string& path, SaveCommand command) {
+  if (result == kDataFileDone) return Format("Radio data written to %s.", path.c_str());
+  if (command == SaveCommand::kSave) {
+    return Format("The Program  failed to map & save the items in %s. It may be a read-only file.",
+                  path.c_str());
+  }
+  return Format("WARNING! The Program  couldn't open %s. It may be a read-only file.",
+                path.c_str());
 }
 
 }  // namespace qpt

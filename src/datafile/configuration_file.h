@@ -44,6 +44,11 @@ enum class SaveCommand {
   kSaveAs,  // the file window's Save As (also New, then Save)
 };
 
+// The texts shown for a result of ReadDataFile or WriteDataFile on path
+// (the file window and the main window show the same).
+std::string LoadMessage(int result, const std::string& path);
+std::string SaveMessage(int result, const std::string& path, SaveCommand command);
+
 // WriteDataFile of the fields to path. Returns its result and the text shown:
 // "Radio data written to %s." or the command's failure message. The file that
 // was there is kept whole on any failure.
