@@ -60,7 +60,7 @@ void MAIN_WINDOW::LockEditItem(const std::string& text, int enable) {
 }
 
 void MAIN_WINDOW::SetFileName(const std::string& name) {
-  fileName_ = name.substr(0, kFileNameLength);
+  fileName_ = name;
   statusLine_->SetText(fileName_);
 }
 

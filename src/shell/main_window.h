@@ -21,7 +21,6 @@ inline constexpr const char* kMainTitle = "Varn Programming Tool Version 1.08";
 inline constexpr const char* kMainBanner =
     "           QPT7310 -  Version 2.07\n\n    Programming Software for Q7310 Radios\n\n";
 inline constexpr const char* kUntitled = "Untitled";
-inline constexpr std::size_t kFileNameLength = 80;
 
 // An Edit menu item: the access level it needs, and whether a field rule has
 // locked it (a locked item keeps the state the rule gave it).
@@ -58,7 +57,8 @@ class MAIN_WINDOW : public UI_WINDOW {
   EDIT_MENU_ITEM* FindEditItem(const std::string& text) const;
 
   const std::string& FileName() const { return fileName_; }
-  // Keeps at most kFileNameLength characters and shows the name.
+  // Takes the name whole (a path cut short would name another file) and
+  // shows it on the status line.
   void SetFileName(const std::string& name);
   const std::string& StartDirectory() const { return startDirectory_; }
 

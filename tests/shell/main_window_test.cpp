@@ -323,11 +323,14 @@ TEST_F(ShellTest, NewAsksBeforeChangedDataIsLost) {
   }
 }
 
-TEST_F(ShellTest, FileNameKeepsEightyCharacters) {
+// Paths here often pass 80 characters; cutting one would save to another file.
+TEST_F(ShellTest, FileNameIsTakenWhole) {
   Make();
-  app_->EventManager().Put(UI_EVENT(kCmdFileName, std::string(100, 'n')));
+  const std::string path = "/home/technician/radios/" + std::string(100, 'n') + ".dat";
+  app_->EventManager().Put(UI_EVENT(kCmdFileName, path));
   Pump();
-  EXPECT_EQ(app_->MainWindow().FileName(), std::string(80, 'n'));
+  EXPECT_EQ(app_->MainWindow().FileName(), path);
+  EXPECT_EQ(app_->MainWindow().StatusLine().Text(), path);
 }
 
 TEST_F(ShellTest, DeferredFieldMessageIsShownAndClearsPending) {
