@@ -156,3 +156,31 @@ TEST_F(FieldsTest, MultiLineTextWrapsAndScrolls) {
 
 }  // namespace
 }  // namespace qpt::test
+
+namespace qpt::test {
+namespace {
+
+class CursorTest : public ToolkitFixture {};
+
+TEST_F(CursorTest, TheCursorShowsAtTheEditingPositionOnlyWhileTheCursorDeviceIsOn) {
+  UI_DEVICE* cursor = events->Add(std::make_unique<UI_CURSOR>(*display, D_ON));
+  auto owned = std::make_unique<UI_WINDOW>(0, 0, 40, 5);
+  owned->Make<UI_STRING>(3, 2, 10, "abc");
+  owned->Make<UI_BUTTON>(3, 4, 8, "~Go", 10100);
+  windows->Add(std::move(owned));
+  windows->Draw();
+  EXPECT_TRUE(display->CursorVisible());
+  EXPECT_EQ(display->CursorCell(), (UI_POSITION{6, 2}));  // after "abc"
+  Keys({K_LEFT});
+  EXPECT_EQ(display->CursorCell(), (UI_POSITION{5, 2}));
+  events->DeviceState(E_CURSOR, D_OFF);
+  windows->Draw();
+  EXPECT_FALSE(display->CursorVisible());
+  events->DeviceState(E_CURSOR, D_ON);
+  Keys({K_TAB});  // on the button there is nothing to edit
+  EXPECT_FALSE(display->CursorVisible());
+  EXPECT_EQ(cursor->State(), D_ON);
+}
+
+}  // namespace
+}  // namespace qpt::test

@@ -80,7 +80,7 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
       start_color();
       colours_ = true;
     }
-    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+    mousemask(ALL_MOUSE_EVENTS, nullptr);  // presses and releases, no motion
     mouseinterval(0);
     for (const auto& e : kExtendedKeys) {
       const char* s = tigetstr(const_cast<char*>(e.capability));
