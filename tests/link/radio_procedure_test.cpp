@@ -195,7 +195,7 @@ TEST(RadioLink, EscapeDuringAReadKeepsTheFields) {
   EXPECT_FALSE(run.io->IsOpen());
   EXPECT_EQ(run.small.Values(), before);
   EXPECT_TRUE(run.small.map.GetItemList().empty());
-  EXPECT_EQ(run.radio.Commands().size(), 8u);  // nothing sent after the second item
+  EXPECT_EQ(run.view.statuses.back(), "");  // Escape has no closing text
 }
 
 TEST(RadioLink, EscapeInsideProgrammingModeLeavesIt) {
