@@ -33,7 +33,7 @@ CONFIGURATION::CONFIGURATION() {
 }
 
 CONFIGURATION::~CONFIGURATION() {
-  if (&Fields() == &fields_) SetFields(nullptr);
+  if (&qpt::Fields() == &fields_) SetFields(nullptr);
 }
 
 void NewConfiguration(FIELD_LIST& fields) {

@@ -84,6 +84,7 @@ void QPT_APPLICATION::TakeDown() {
       windowManager_->errorSystem == messageWindow_.get()) {
     windowManager_->errorSystem = nullptr;
   }
+  configuration_.reset();
   SetTheMessageWindow(nullptr);
   messageWindow_.reset();
   mainWindow_ = nullptr;
@@ -116,14 +117,16 @@ void QPT_APPLICATION::Start() {
   if (auto warning = LowMemoryWarning(heapAtStart)) {
     messageWindow_->ShowText(windowManager_.get(), 0, "", " &OK ", "", *warning);
   }
-  // The field list and the MAPLIST are made here once the field model and
-  // the map list join the shell.
   InstallOutOfMemoryHandler(this);
   auto main = std::make_unique<MAIN_WINDOW>();
   mainWindow_ = main.get();
+  main->resetFields = [this] { ResetToDefaults(configuration_->Fields()); };
   if (setUpMainWindow) setUpMainWindow(*main);
   windowManager_->Add(std::move(main));
-  // Then the field dictionary, the item map table and the help window.
+  // The field dictionary and the item map come after the main window: the
+  // start-up defaults of the rules lock Edit items in its menu. The help
+  // window follows once it is built.
+  configuration_ = std::make_unique<CONFIGURATION>();
 }
 
 int QPT_APPLICATION::Run() {

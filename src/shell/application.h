@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "datafile/configuration_file.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "toolkit/clock.h"
@@ -60,6 +61,8 @@ class QPT_APPLICATION {
   UI_WINDOW_MANAGER& WindowManager() { return *windowManager_; }
   MESSAGE_WINDOW& MessageWindow() { return *messageWindow_; }
   MAIN_WINDOW& MainWindow() { return *mainWindow_; }
+  // The field list and the map list over it, made during Start.
+  CONFIGURATION& Configuration() { return *configuration_; }
 
   // The palettes as they were before the settings were applied (for the
   // colours window).
@@ -81,6 +84,7 @@ class QPT_APPLICATION {
   std::unique_ptr<UI_EVENT_MANAGER> eventManager_;
   std::unique_ptr<UI_WINDOW_MANAGER> windowManager_;
   std::unique_ptr<MESSAGE_WINDOW> messageWindow_;
+  std::unique_ptr<CONFIGURATION> configuration_;
   MAIN_WINDOW* mainWindow_ = nullptr;  // owned by the window manager
 };
 

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "fields/fi_integer.h"
+#include "fields/field_list.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"
 #include "shell_fixture.h"
@@ -444,6 +446,23 @@ TEST_F(ShellTest, BecomingCurrentAgainReopensTheEditMenuAndTakesNewColours) {
     ResetPalettes();
     app_.reset();
   }
+}
+
+// Start-up builds the configuration, and New puts a changed field back.
+TEST_F(ShellTest, StartBuildsTheConfigurationAndNewResetsIt) {
+  Make();
+  FIELD_LIST& fields = app_->Configuration().Fields();
+  EXPECT_EQ(&Fields(), &fields);
+  FI_INTEGER* own = fields.FindAs<FI_INTEGER>("ownIndNum");
+  ASSERT_NE(own, nullptr);
+  const auto start = own->GetStoredValue(0);
+  own->SetValue(0, start + 1);
+  changeFlags = 0;
+  app_->EventManager().Put(UI_EVENT(kCmdNew));
+  Pump();
+  EXPECT_EQ(own->GetStoredValue(0), start);
+  app_.reset();
+  EXPECT_NE(&Fields(), &fields);
 }
 
 }  // namespace
