@@ -199,6 +199,7 @@ void RadioProcedure::ProgrammingStep() {
     Finish();
     return;
   }
+  programmingAsked_ = true;
   SendLink(kStepProgramming, kLinkEnterProgramming);
 }
 
@@ -403,8 +404,9 @@ void RadioProcedure::Close(EVENT_CODE request) {
   map_.GetItemList().ClearItems();
   view_.SetStatus(StepStatusText(request == kStepClose ? kStepClose : 0));
   // A run that ends inside programming mode takes the radio out of it: a
-  // radio must not be left in programming mode by a closed window.
-  if ((flags_ & kRunInProgramming) && (flags_ & kRunProgrammingLeft) == 0) {
+  // radio must not be left in programming mode by a closed window. That
+  // holds from the moment "b" is sent, before its answer is in.
+  if (programmingAsked_ && (flags_ & kRunProgrammingLeft) == 0) {
     ToLink(kLinkExitProgramming);
   }
   ToLink(kLinkClose, port_);

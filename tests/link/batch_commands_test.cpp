@@ -1,5 +1,14 @@
 // qpt read and qpt program, the built binary, against a simulated radio.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +17,8 @@
 
 #include "sim/builtin_database.h"
 #include "sim/simulated_radio.h"
+
+extern "C" char** environ;
 
 namespace qpt {
 namespace {
@@ -85,6 +96,44 @@ TEST_F(BatchCommands, Failures) {
     EXPECT_NE(s.err.find(c.says), std::string::npos) << c.arguments << "\n" << s.err;
   }
   EXPECT_EQ(radio.Commands().size(), commands);  // none of them reached the radio
+}
+
+TEST_F(BatchCommands, TerminatedInsideProgrammingModeLeavesIt) {
+  SimulatedRadio first(RadioProtocol(BuiltInDatabase(), SimIdentity{}));
+  ASSERT_TRUE(first.Open());
+  {
+    RadioThread thread(first);
+    ASSERT_EQ(Qpt(dir_, "read -o radio.dat --port " + first.DevicePath()).status, 0);
+  }
+  // Paced, so that the run is still writing when the signal comes.
+  SimulatedRadio radio(RadioProtocol(BuiltInDatabase(), SimIdentity{}), SimOptions{true, 4800});
+  ASSERT_TRUE(radio.Open());
+  RadioThread thread(radio);
+  const std::string qpt = QPT_BINARY_DIR "/src/qpt";
+  const std::string file = dir_ + "/radio.dat";
+  const char* args[] = {qpt.c_str(), "program", file.c_str(), "--no-validate",
+                        "--port", radio.DevicePath().c_str(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, qpt.c_str(), &actions, nullptr, const_cast<char**>(args), environ), 0);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!radio.InProgrammingMode() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(radio.InProgrammingMode());
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 4);
+  const auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (radio.InProgrammingMode() && std::chrono::steady_clock::now() < settle) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(radio.InProgrammingMode());
+  EXPECT_EQ(radio.Commands().back(), "e");
 }
 
 }  // namespace
