@@ -15,7 +15,7 @@ using S = FieldSetting;
 // group fleet 2200 (base ident 400) with groups up to 950, prefix 250; a
 // regional network; radio type 400-470 MHz.
 const auto kEveryField = std::to_array<FieldSetting>({
-    // Specification and unit identity.
+    // Radio type and unit identity.
     {"radioType", 0, "Q7310-5XX(400-470MHz)"},
     {"manfCode", 0, 7},
     {"modelCode", 0, 5},
