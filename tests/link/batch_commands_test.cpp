@@ -43,7 +43,10 @@ Shell Qpt(const std::string& dir, const std::string& arguments) {
 class BatchCommands : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = testing::TempDir() + "qpt_batch_link";
+    // One directory a test: ctest may run the cases side by side.
+    dir_ = testing::TempDir() + "qpt_batch_link_" +
+           testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+           std::to_string(getpid());
     std::system(("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "'").c_str());
   }
   std::string dir_;

@@ -92,7 +92,7 @@ TEST(IoMsgTest, PortThatIsNotThereFailsOnceAndRetryOpensIt) {
   SimulatedRadio radio(RadioProtocol(DatabaseFor(1), SimIdentity{}));
   ASSERT_TRUE(radio.Open());
   RadioThread thread(radio);
-  const std::string link = testing::TempDir() + "qpt_io_msg_port";
+  const std::string link = testing::TempDir() + "qpt_io_msg_port_" + std::to_string(getpid());
   unlink(link.c_str());
   CompressedClock clock;
   UI_EVENT_MANAGER events(nullptr, UI_EVENT_MANAGER::kDefaultQueueSize, &clock);

@@ -1,6 +1,7 @@
 #include "sim/builtin_database.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "datafile/data_file.h"
 #include "radiodb/item_list.h"
@@ -20,7 +21,7 @@ TEST(BuiltInDatabaseTest, DataFileSeedKeepsTheFileAndAddsTheIdentity) {
   ITEM_LIST items;
   items.StoreItem(2, std::vector<std::uint8_t>{1, 2, 3});
   items.StoreItem(43, std::vector<std::uint8_t>(6, 0x11));  // a file that has one: kept
-  const std::string path = testing::TempDir() + "qpt_sim_seed.dat";
+  const std::string path = testing::TempDir() + "qpt_sim_seed_" + std::to_string(getpid()) + ".dat";
   ASSERT_EQ(WriteItemsFile(items, path), kDataFileDone);
   SimDatabase db;
   ASSERT_EQ(DatabaseFromFile(path, db), kDataFileDone);

@@ -94,7 +94,7 @@ TEST(SimulatedRadioTest, DeviceHeldByAnotherProcess) {
 TEST(SimulatedRadioTest, StableLink) {
   SimulatedRadio radio(RadioProtocol({}, SimIdentity{}));
   ASSERT_TRUE(radio.Open());
-  const std::string link = testing::TempDir() + "qpt_radio_link";
+  const std::string link = testing::TempDir() + "qpt_radio_link_" + std::to_string(getpid());
   unlink(link.c_str());
   ASSERT_TRUE(radio.MakeLink(link)) << radio.error();
   ASSERT_TRUE(radio.MakeLink(link)) << radio.error();  // an old link is replaced
@@ -104,7 +104,7 @@ TEST(SimulatedRadioTest, StableLink) {
   platform::SerialPort port;
   EXPECT_EQ(port.Open(link), 0);
   unlink(link.c_str());
-  const std::string file = testing::TempDir() + "qpt_radio_file";
+  const std::string file = testing::TempDir() + "qpt_radio_file_" + std::to_string(getpid());
   { FILE* f = fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); fclose(f); }
   EXPECT_FALSE(radio.MakeLink(file));  // a plain file is never replaced
   unlink(file.c_str());
