@@ -63,14 +63,16 @@ void FORM_WINDOW::CoverScreen() {
 
 EVENT_CODE FORM_WINDOW::Event(const UI_EVENT& event) {
   if (event.type == S_CREATE && kind_ == FORM_EDIT) CoverScreen();
+  if (EVENT_CODE result = 0; ValidationEvent(event, result)) return result;
   return UI_WINDOW::Event(event);
 }
 
 EVENT_CODE FORM_WINDOW::WindowEvent(const UI_EVENT& event, EVENT_CODE ccode) {
+  if (kind_ == FORM_EDIT && (ccode == L_CANCEL || ccode == kFormCloseRequest)) {
+    RequestClose();  // "Perform Validation?"
+    return ccode;
+  }
   if (kind_ != FORM_HELP && (ccode == L_CANCEL || ccode == kFormCloseRequest)) {
-    // Edit forms will ask "Perform Validation?" here once the form
-    // framework's closing validation joins; until then every kind closes as
-    // after a "No": the data stays as edited.
     UI_EVENT close(S_CLOSE);
     close.data = this;
     Put(close);

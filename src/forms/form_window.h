@@ -38,6 +38,8 @@ class FORM_SYSTEM_BUTTON : public UI_SYSTEM_BUTTON {
   static void ForgetClick();
 };
 
+class FORM_EDITOR;
+
 class FORM_WINDOW : public UI_WINDOW {
  public:
   FORM_WINDOW(std::int16_t helpContext, const std::string& title, std::uint8_t kind, int left,
@@ -49,12 +51,27 @@ class FORM_WINDOW : public UI_WINDOW {
 
   EVENT_CODE Event(const UI_EVENT& event) override;
 
+  // Every editor in walking order until the first rejected value: 0, or -1
+  // (form_validation.cpp). ValidateEditor validates one of them.
+  int ValidateForm();
+  int ValidateEditor(FORM_EDITOR& editor);
+  // Every editor shows its stored value again.
+  void RefreshAllEditors();
+
  protected:
   // Close requests (1010, 10037) that no object on the form took.
   EVENT_CODE WindowEvent(const UI_EVENT& event, EVENT_CODE ccode) override;
 
  private:
   void CoverScreen();
+  // The closing validation and the deferred field messages of an Edit form
+  // (form_validation.cpp): true when the event was one of them.
+  bool ValidationEvent(const UI_EVENT& event, EVENT_CODE& result);
+  void RequestClose();
+  EVENT_CODE Answer(EVENT_CODE answer);
+  int CloseValidation();
+  void CloseValidationFailed();
+  void ShowDeferredMessage(const UI_EVENT& event);
 
   std::uint8_t kind_;
   UI_PULLDOWN_MENU* printMenu_ = nullptr;
