@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "link/io_msg.h"
 #include "toolkit/button.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/fields.h"
@@ -108,8 +109,11 @@ void RADIO_WINDOW::ShowPort() {
 }
 
 void OpenRadioWindow(UI_WINDOW_MANAGER& windowManager, MAPLIST& map, EVENT_CODE command) {
-  if (windowManager.EventManager() == nullptr) return;
-  windowManager.Add(std::make_unique<RADIO_WINDOW>(map, command, *windowManager.EventManager()));
+  UI_EVENT_MANAGER* events = windowManager.EventManager();
+  if (events == nullptr) return;
+  // Start-up adds the link device; without one the run would wait for ever.
+  if (events->Device(E_LINK) == nullptr) events->Add(std::make_unique<IO_MSG>());
+  windowManager.Add(std::make_unique<RADIO_WINDOW>(map, command, *events));
 }
 
 }  // namespace qpt

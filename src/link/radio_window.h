@@ -56,7 +56,8 @@ class RADIO_WINDOW : public FORM_WINDOW, private RadioView {
 };
 
 // Radio > Read (kCommandRead) and Radio > Program without validation
-// (kCommandProgram): opens the radio window over the others.
+// (kCommandProgram): opens the radio window over the others. Adds the link
+// device IO_MSG to the event manager if start-up has not.
 void OpenRadioWindow(UI_WINDOW_MANAGER& windowManager, MAPLIST& map, EVENT_CODE command);
 
 }  // namespace qpt

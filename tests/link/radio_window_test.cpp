@@ -104,5 +104,20 @@ TEST(RadioWindowTest, EscapeKeyClosesMidRun) {
   EXPECT_EQ(run.link.small.Values(), before);
 }
 
+TEST(RadioWindowTest, OpeningAddsTheLinkDeviceWhenStartUpDidNot) {
+  CompressedClock clock;
+  UI_EVENT_MANAGER events(nullptr, UI_EVENT_MANAGER::kDefaultQueueSize, &clock);
+  const auto display = UI_HEADLESS_DISPLAY::Text();
+  UI_WINDOW_MANAGER wm(display.get(), &events);
+  SmallMap small;
+  OpenRadioWindow(wm, small.map, kCommandRead);
+  EXPECT_NE(events.Device(E_LINK), nullptr);
+  ASSERT_NE(dynamic_cast<RADIO_WINDOW*>(wm.First()), nullptr);
+  OpenRadioWindow(wm, small.map, kCommandRead);
+  int links = 0;
+  for (const auto& d : events.Devices()) links += d->Type() == E_LINK ? 1 : 0;
+  EXPECT_EQ(links, 1);
+}
+
 }  // namespace
 }  // namespace qpt::test
