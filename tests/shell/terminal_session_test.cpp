@@ -114,6 +114,9 @@ TEST_F(TerminalSession, MainWindowMenusAndExit) {
                            "File", "Radio", "Edit", "Utility", "Quit", "Untitled"}) {
     EXPECT_NE(screen.find(text), std::string::npos) << text << "\n" << screen;
   }
+  // Frames are drawn as lines, and no cell leaks a control character.
+  EXPECT_NE(screen.find("\u2502"), std::string::npos) << screen;
+  for (const char* leak : {"^@", "^^"}) EXPECT_EQ(screen.find(leak), std::string::npos) << screen;
 
   // The menus open with the keyboard...
   struct Menu {

@@ -271,9 +271,13 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
     const cchar_t* special = Special(cell.ch);
     cchar_t c{};
     if (special) {
-      c = *special;
-      c.attr = (c.attr & A_ALTCHARSET) | attrs;
-      setcchar(&c, c.chars, c.attr, pair, nullptr);
+      // Read the line-drawing character out first: setcchar clears its
+      // target before copying, so it cannot copy from the target itself.
+      wchar_t text[CCHARW_MAX + 1] = {};
+      attr_t specialAttrs = 0;
+      short specialPair = 0;
+      getcchar(special, text, &specialAttrs, &specialPair, nullptr);
+      setcchar(&c, text, (specialAttrs & A_ALTCHARSET) | attrs, pair, nullptr);
     } else {
       wchar_t text[2] = {static_cast<wchar_t>(cell.ch < 32 ? U' ' : cell.ch), 0};
       setcchar(&c, text, attrs, pair, nullptr);
