@@ -1,4 +1,4 @@
-#include "cli/run_qpt.h"
+#include "support/run_qpt.h"
 #include "datafile/configuration_file.h"
 #include "datafile/field_dump.h"
 

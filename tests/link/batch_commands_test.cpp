@@ -14,8 +14,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "sim/builtin_database.h"
+#include "support/run_qpt.h"
 #include "sim/simulated_radio.h"
 
 extern "C" char** environ;
@@ -23,21 +25,12 @@ extern "C" char** environ;
 namespace qpt {
 namespace {
 
-struct Shell {
-  int status;
-  std::string err;
-};
-
-// Runs the binary in dir with arguments; standard error is kept.
-Shell Qpt(const std::string& dir, const std::string& arguments) {
-  const std::string errFile = dir + "/stderr.txt";
-  const std::string line = "cd '" + dir + "' && '" QPT_BINARY_DIR "/src/qpt' " + arguments +
-                           " >/dev/null 2>'" + errFile + "'";
-  const int raw = std::system(line.c_str());
-  std::ifstream in(errFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+// Runs the binary in dir with blank-separated arguments.
+test::RunResult Qpt(const std::string& dir, const std::string& arguments) {
+  std::vector<std::string> args;
+  std::istringstream words(arguments);
+  for (std::string word; words >> word;) args.push_back(word);
+  return test::RunQpt(dir, args);
 }
 
 class BatchCommands : public testing::Test {
@@ -60,12 +53,12 @@ TEST_F(BatchCommands, ReadThenProgramLeavesTheRadioAsItWas) {
   ASSERT_GT(before.Items().size(), 10u);
   const std::string port = " --port " + radio.DevicePath();
 
-  const Shell read = Qpt(dir_, "read -o radio.dat" + port);
+  const test::RunResult read = Qpt(dir_, "read -o radio.dat" + port);
   ASSERT_EQ(read.status, 0) << read.err;
   EXPECT_NE(read.err.find("Radio data written to radio.dat."), std::string::npos) << read.err;
   EXPECT_NE(read.err.find("Q7310B3"), std::string::npos) << read.err;
 
-  const Shell program = Qpt(dir_, "program radio.dat --no-validate" + port);
+  const test::RunResult program = Qpt(dir_, "program radio.dat --no-validate" + port);
   ASSERT_EQ(program.status, 0) << program.err;
   EXPECT_EQ(radio.Database(), before);
   bool wrote = false;
@@ -94,7 +87,7 @@ TEST_F(BatchCommands, Failures) {
       {"read", 2, "output"},
   };
   for (const Case& c : cases) {
-    const Shell s = Qpt(dir_, c.arguments);
+    const test::RunResult s = Qpt(dir_, c.arguments);
     EXPECT_EQ(s.status, c.status) << c.arguments << "\n" << s.err;
     EXPECT_NE(s.err.find(c.says), std::string::npos) << c.arguments << "\n" << s.err;
   }
@@ -120,7 +113,9 @@ TEST_F(BatchCommands, TerminatedInsideProgrammingModeLeavesIt) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, qpt.c_str(), &actions, nullptr, const_cast<char**>(args), environ), 0);
+  const int spawned = posix_spawn(&pid, qpt.c_str(), &actions, nullptr, const_cast<char**>(args), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ASSERT_EQ(spawned, 0);
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!radio.InProgrammingMode() && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -1,4 +1,4 @@
-#include "cli/run_qpt.h"
+#include "support/run_qpt.h"
 
 #include <fcntl.h>
 #include <fstream>
