@@ -1,5 +1,6 @@
 // InstallNetworkRules attaches to each network and fleet item exactly the
 // callbacks its form gives it, and they hold during final validation.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -42,17 +43,45 @@ TEST_F(NetworkRulesInstall, EveryItemGetsTheCallbacksOfItsForm) {
       {"defCallTimeLimit", kL | kU | kS, false},
       {"defEmergCallTimeLimit", kL | kU | kS, false},
       {"tu", 0, false},
+      {"foacsu", 0, false},
+      {"callTimeCountup", 0, false},
       {"ntType", 0, false},
       {"ntIdentCode", kU, false},
       {"areaFldLen", kU, false},
       {"zoneFldLen", kU, false},
       {"silFldLen", kL | kU, false},
+      {"numPresselOnMsg", 0, false},
+      {"numPresselOffMsg", 0, false},
       {"nc1C", 0, false},
+      {"nc1T", 0, false},
+      {"nc2C", 0, false},
+      {"nc2T", 0, false},
+      {"nvC", 0, false},
+      {"nvT", 0, false},
       {"nx1C", kU, false},
       {"nx1T", kU, false},
       {"nx2C", kU, false},
       {"nx2T", kU, false},
+      {"nz1", 0, false},
+      {"nz2", 0, false},
       {"nt", 0, false},
+      {"nd1", 0, false},
+      {"nd2", 0, false},
+      {"nw", 0, false},
+      {"ni", 0, false},
+      {"ne", 0, false},
+      {"nr", 0, false},
+      {"tc", 0, false},
+      {"td", 0, false},
+      {"tj", 0, false},
+      {"tn", 0, false},
+      {"ts", 0, false},
+      {"tt", 0, false},
+      {"ta", 0, false},
+      {"tb", 0, false},
+      {"tp", 0, false},
+      {"tw", 0, false},
+      {"ti", 0, false},
       {"revalHunt", 0, true},
       {"revalSmplIntvlMin", kL | kU, false},
       {"revalSmplIntvlSec", kL | kU, false},
@@ -69,6 +98,18 @@ TEST_F(NetworkRulesInstall, EveryItemGetsTheCallbacksOfItsForm) {
       {"trunkChanBlk_txSpacing", kL | kU | kS, true},
       {"trunkChanBlk_txPower", 0, false},
   };
+  // The table names every item of these forms, from the lookup table to the
+  // last block member, so a callback on an item left out cannot slip by.
+  bool inForms = false;
+  for (const FI_BASE& item : list_) {
+    inForms = inForms || item.Identifier() == "lookupTable";
+    if (!inForms || item.IsArray()) continue;
+    const bool listed = std::any_of(items.begin(), items.end(),
+                                    [&](const Attached& a) { return a.id == item.Identifier(); });
+    EXPECT_TRUE(listed) << item.Identifier() << " is missing from the table";
+    if (item.Identifier() == "trunkChanBlk_txPower") break;
+  }
+  ASSERT_TRUE(inForms);
   for (const Attached& a : items) {
     FI_BASE& item = Item(a.id);
     if (FI_INTEGER* n = item.AsInteger()) {
