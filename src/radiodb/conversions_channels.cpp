@@ -237,18 +237,32 @@ void WriteLastBlockMark(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   EndWrite(ctx, item);
 }
 
-// One bit a channel, channel c in bit (c - 1) mod 8 of byte (c - 1) / 8,
-// set when the receive frequency of the channel lies near a harmonic.
+// One bit a channel, set when the receive frequency of the channel lies near
+// a harmonic. The channels of the blocks are walked in row order, channel c
+// going to bit (c - 1) mod 8 of the byte being built; the byte goes out at
+// the position after every channel whose number is a multiple of 8, so the
+// map starts at byte 0 with the first block's channels, wherever they start.
+// A part byte left after the last block goes out too.
 void WriteHarmonicMap(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  for (int r = 0; r < ctx.Rows("trunkChanBlk"); ++r) {
+  const int rows = ctx.Rows("trunkChanBlk");
+  std::uint8_t byte = 0;
+  for (int r = 0; r < rows && item.position < item.GetLength(); ++r) {
     const std::int32_t start = ctx.Num("trunkChanBlk_chanStart", r);
     const std::int32_t stop = ctx.Num("trunkChanBlk_chanStop", r);
     const std::int64_t base = ctx.Num("trunkChanBlk_rxFreq", r);
     const std::int64_t spacing = ctx.Num("trunkChanBlk_rxSpacing", r);
-    for (std::int32_t c = std::max(start, 1); c <= stop && c <= 1024; ++c)
+    // Channels are numbered from 1; past the map's end nothing more lands.
+    for (std::int32_t c = std::max(start, 1); c <= stop && item.position < item.GetLength(); ++c) {
       if (IsHarmonic(base + (c - start) * spacing))
-        item.OrData((c - 1) / 8, static_cast<std::uint8_t>(1u << ((c - 1) % 8)));
+        byte = static_cast<std::uint8_t>(byte | 1u << ((c - 1) % 8));
+      if (c % 8 == 0) {
+        item.OrData(item.position++, byte);
+        byte = 0;
+      }
+    }
   }
+  if (rows > 0 && ctx.Num("trunkChanBlk_chanStop", rows - 1) % 8 != 0)
+    item.OrData(item.position, byte);
   item.position = 128;
 }
 

@@ -107,23 +107,42 @@ TEST_F(ItemMapTest, BlockRowsHoldStepCountsSpacingsAndFlags) {
   }
 }
 
-// 2 016 100 x 70 = 141 127 000 Hz lies 2 kHz above channel 11 of a block
-// from 141 MHz in 12.5 kHz steps.
+// The map is written as the channels are walked: a byte goes out after each
+// channel whose number is a multiple of 8, from byte 0 whatever the first
+// block's start, and a part byte after the last block. Channel c has bit
+// (c - 1) mod 8. 2 016 100 x 70 = 141 127 000 Hz and x 80 = 161 288 000 Hz.
 TEST_F(ItemMapTest, HarmonicMapMarksChannelsNearAHarmonic) {
-  v.SetRows("trunkChanBlk", 2);
-  v.SetNum("trunkChanBlk_chanStart", 1, 0);
-  v.SetNum("trunkChanBlk_chanStop", 16, 0);
-  v.SetNum("trunkChanBlk_rxFreq", 141'000'000, 0);
-  v.SetNum("trunkChanBlk_rxSpacing", 12'500, 0);
-  v.SetNum("trunkChanBlk_chanStart", 17, 1);
-  v.SetNum("trunkChanBlk_chanStop", 20, 1);
-  v.SetNum("trunkChanBlk_rxFreq", 2'016'100 * 80, 1);  // its first channel, 17
-  v.SetNum("trunkChanBlk_rxSpacing", 12'500, 1);
-  map.FieldsToItems();
-  Bytes harmonic(128, 0);
-  harmonic[1] = 0x04;  // channel 11
-  harmonic[2] = 0x01;  // channel 17
-  EXPECT_EQ(Packed(121), harmonic);
+  struct Block {
+    std::int32_t start, stop, rx;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Block> blocks;  // 12.5 kHz spacing
+    std::vector<std::pair<int, std::uint8_t>> bytes;  // the bytes not 0
+  };
+  const Case cases[] = {
+      // Channel 11 lies 2 kHz below the harmonic; channel 17 is on one.
+      {"from channel 1", {{1, 16, 141'000'000}, {17, 20, 2'016'100 * 80}}, {{1, 0x04}, {2, 0x01}}},
+      // Channels 20-24 fill byte 0, 25-32 byte 1 (channel 30, bit 5), 33-40
+      // byte 2; the part byte of 41-45 (channel 45, bit 4) is byte 3.
+      {"from channel 20", {{20, 40, 141'000'000}, {41, 45, 161'240'000}}, {{1, 0x20}, {3, 0x10}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetToDefaults(fields);
+    v.SetRows("trunkChanBlk", static_cast<int>(c.blocks.size()));
+    for (std::size_t r = 0; r < c.blocks.size(); ++r) {
+      const int row = static_cast<int>(r);
+      v.SetNum("trunkChanBlk_chanStart", c.blocks[r].start, row);
+      v.SetNum("trunkChanBlk_chanStop", c.blocks[r].stop, row);
+      v.SetNum("trunkChanBlk_rxFreq", c.blocks[r].rx, row);
+      v.SetNum("trunkChanBlk_rxSpacing", 12'500, row);
+    }
+    map.FieldsToItems();
+    Bytes harmonic(128, 0);
+    for (const auto& [at, byte] : c.bytes) harmonic[static_cast<std::size_t>(at)] = byte;
+    EXPECT_EQ(Packed(121), harmonic);
+  }
 }
 
 TEST_F(ItemMapTest, ConventionalChannelTakesTheSlotOfItsAccessNumber) {
