@@ -192,6 +192,57 @@ TEST_F(ChannelBlocks, WideningABlockIntoItsNeighbourIsRefused) {
   EXPECT_EQ(Stored("trunkChanBlk_chanStart", 1), 120);
 }
 
+// The raster and overlap rules judge a committed value: an editor becoming
+// current on a loaded value that breaks them is let through.
+TEST_F(ChannelBlocks, RasterAndOverlapRulesWaitForACommittedValue) {
+  constexpr EventCode kCurrent = field_event::kBecameCurrent;
+  SetStored("trunkChanBlk_rxFreq", 136003000);
+  SetStored("trunkChanBlk_txFreq", 140003000);
+  for (const RuleCommit& c : std::vector<RuleCommit>{
+           {"trunkChanBlk_rxFreq", "136.003", {}, 0, {}, kCurrent},
+           {"trunkChanBlk_rxFreq", "136.003", kRxRaster},
+           {"trunkChanBlk_txFreq", "140.003", {}, 0, {}, kCurrent},
+           {"trunkChanBlk_txFreq", "140.003", kTxRaster, 0, {}, field_event::kFocusLost},
+       }) {
+    ExpectRuleCommit(c);
+  }
+
+  // Loaded blocks whose receive ranges overlap: 136.0125 .. 137.2500 MHz
+  // and 137.0000 MHz upwards.
+  SetRows("trunkChanBlk", 2);
+  SetStored("trunkChanBlk_chanStop", 100, 0);
+  SetStored("trunkChanBlk_rxFreq", 136012500, 0);
+  SetStored("trunkChanBlk_txFreq", 140000000, 0);
+  SetStored("trunkChanBlk_chanStart", 101, 1);
+  SetStored("trunkChanBlk_chanStop", 200, 1);
+  SetStored("trunkChanBlk_rxFreq", 137000000, 1);
+  SetStored("trunkChanBlk_txFreq", 150000000, 1);
+  for (const RuleCommit& c : std::vector<RuleCommit>{
+           {"trunkChanBlk_chanStart", "101", {}, 1, {}, kCurrent},
+           {"trunkChanBlk_chanStart", "101", kRxOverlap, 1},
+           {"trunkChanBlk_chanStop", "200", {}, 1, {}, kCurrent},
+           {"trunkChanBlk_chanStop", "200", kRxOverlap, 1},
+           {"trunkChanBlk_rxFreq", "137", {}, 1, {}, kCurrent},
+           {"trunkChanBlk_rxFreq", "137", kRxOverlap, 1},
+           {"trunkChanBlk_rxSpacing", "12.5", {}, 1, {}, kCurrent},
+           {"trunkChanBlk_rxSpacing", "12.5", kRxOverlap, 1},
+           {"trunkChanBlk_txFreq", "150", {}, 1, {}, kCurrent},
+           {"trunkChanBlk_txSpacing", "12.5", {}, 1, {}, kCurrent},
+           {"trunkChanBlk_txSpacing", "12.5", kRxOverlap, 1},
+       }) {
+    ExpectRuleCommit(c);
+  }
+}
+
+TEST_F(ChannelBlocks, StopBecomingCurrentPushesTheNextStart) {
+  TwoBlocks();
+  SetStored("trunkChanBlk_chanStop", 50, 0);  // loaded: block 1 still starts at 101
+  screen_.ClearRefreshes();
+  ASSERT_TRUE(BecomeCurrent("trunkChanBlk_chanStop", 0)) << Message();
+  EXPECT_EQ(Stored("trunkChanBlk_chanStart", 1), 51);
+  EXPECT_TRUE(Refreshed("trunkChanBlk_chanStart", 1));
+}
+
 TEST_F(ChannelBlocks, BlocksWithoutFrequenciesNeverOverlap) {
   InsertRowAfter("trunkChanBlk", 0);
   ExpectRuleCommit({"trunkChanBlk_rxSpacing", "25", {}, 1});

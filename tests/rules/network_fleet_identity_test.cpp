@@ -129,6 +129,45 @@ TEST_F(FleetIdentity, WithoutGroupNumbersTheUnitIdentityFormLocksThem) {
   EXPECT_TRUE(Locked("numRngForGpCallsHighVal"));
 }
 
+// The clearing rules act on a committed value, not on an editor becoming
+// current: tabbing onto a loaded value changes nothing.
+TEST_F(FleetIdentity, ClearingRulesWaitForACommittedValue) {
+  struct Case {
+    EventCode event;
+    bool clears;
+  };
+  const std::vector<Case> cases = {
+      {field_event::kBecameCurrent, false},
+      {field_event::kConfirm, true},
+      {field_event::kFocusLost, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "event " << c.event);
+    // Loaded: no group fleet but group numbers left over, and a '*9'
+    // number beside a prefix/ident.
+    SetStored("ftGpNum", 0);
+    SetStored("highGpNumInFt", 95);
+    SetStored("numRngForGpCallsLowVal", 90);
+    SetStored("ownGpAdr_number", 92, 1);
+    SetStored("primeEmergAdrNumber", 50);
+    SetStored("primeEmergAdrPrefix", 5);
+    SetStored("primeEmergAdrIdent", 300);
+    screen_.Clear();
+
+    ASSERT_TRUE(Enter("ftGpNum", "0", 0, c.event)) << Message();
+    ASSERT_TRUE(Enter("primeEmergAdrNumber", "50", 0, c.event)) << Message();
+    EXPECT_EQ(Stored("highGpNumInFt") == 0, c.clears);
+    EXPECT_EQ(Locked("highGpNumInFt"), c.clears);
+    EXPECT_EQ(Stored("numRngForGpCallsLowVal") == 0, c.clears);
+    EXPECT_EQ(Stored("ownGpAdr_number", 1) == 0, c.clears);
+    for (std::string_view id : {"primeEmergAdrPrefix", "primeEmergAdrIdent"}) {
+      EXPECT_EQ(Stored(id) == 0, c.clears) << id;
+      EXPECT_EQ(Locked(id), c.clears) << id;
+      EXPECT_EQ(Refreshed(id), c.clears) << id;
+    }
+  }
+}
+
 TEST_F(FleetIdentity, PrimeAddressesAreZeroOrNumbersOfTheOwnFleet) {
   for (std::string_view field : {"primeDespNum", "primeEmergAdrNumber"}) {
     ASSERT_TRUE(Enter("highIndNumInFt", "89"));

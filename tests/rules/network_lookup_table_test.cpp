@@ -62,6 +62,28 @@ TEST_F(LookupTable, RowOutOfItsBoundsHasNoAccessStringUntilFixed) {
   EXPECT_EQ(Access(0), "200NN") << "the other row is left alone";
 }
 
+TEST_F(LookupTable, RowMembersRecomputeTheirRowOnEveryEvent) {
+  struct Case {
+    std::string_view field;
+    EventCode event;
+  };
+  const std::vector<Case> cases = {
+      {"lookupTable_ftNum", field_event::kBecameCurrent},
+      {"lookupTable_ftNum", field_event::kFocusLost},
+      {"lookupTable_ftType", field_event::kBecameCurrent},
+      {"lookupTable_highestNumInFt", field_event::kBecameCurrent},
+      {"lookupTable_highestNumInFt", field_event::kConfirm},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.field << " event " << c.event);
+    // Loaded: a three-digit individual fleet with a stale string.
+    SetStored("lookupTable_highestNumInFt", 250, 1);
+    SetText("lookupTable_accessStr", "200NN", 1);
+    ASSERT_TRUE(Enter(c.field, Shown(c.field, 1), 1, c.event)) << Message();
+    EXPECT_EQ(Access(1), "21NNN");
+  }
+}
+
 TEST_F(LookupTable, HighestNumberBoundsByTypeAndScheme) {
   struct Case {
     std::string_view type;
