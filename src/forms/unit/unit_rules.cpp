@@ -1,7 +1,5 @@
 #include "forms/unit/unit_rules.h"
 
-#include <array>
-
 #include "fields/field_list.h"
 #include "forms/unit/acquisition_rules.h"
 #include "forms/unit/cci_setup_rules.h"
@@ -17,14 +15,16 @@
 
 namespace qpt {
 
-void InstallUnitRules(FIELD_LIST& list) {
-  using Table = std::span<const FormRule> (*)();
-  static constexpr std::array<Table, 11> kForms{
-      SpecificationRules,       IdentityRules,      AcquisitionRules, PresetCallRules,
-      StatusLabelRules,         ConventionalChannelRules, EconomiserRules,
-      ExternalCallRules,        ExternalAlertRules, MiscControlsRules, CciSetupRules,
+UnitRuleTables UnitFormRules() {
+  return {
+      SpecificationRules(),       IdentityRules(),      AcquisitionRules(), PresetCallRules(),
+      StatusLabelRules(),         ConventionalChannelRules(), EconomiserRules(),
+      ExternalCallRules(),        ExternalAlertRules(), MiscControlsRules(), CciSetupRules(),
   };
-  for (Table table : kForms) AttachFormRules(list, table());
+}
+
+void InstallUnitRules(FIELD_LIST& list) {
+  for (std::span<const FormRule> table : UnitFormRules()) AttachFormRules(list, table);
 }
 
 }  // namespace qpt

@@ -3,9 +3,17 @@
 // callbacks; InstallUnitRules attaches them all.
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "forms/form_rules.h"
 
 namespace qpt {
+
+// The rule tables of the unit forms, one per form that gives callbacks (the
+// dialling facilities give none), in Edit-menu order.
+using UnitRuleTables = std::array<std::span<const FormRule>, 11>;
+UnitRuleTables UnitFormRules();
 
 // Attaches the callbacks of all twelve unit forms. Run once after
 // BuildDictionary and before the start-up defaults are applied (defaults that
