@@ -90,6 +90,11 @@ TEST_F(ConventionalChannels, FrequenciesInsideTheBandOnTheRaster) {
       {"Q7310-4XX(175-235MHz)", {"convChan_txFreq", "226", {}, 0, kTxAbove225Message}},
       {"Q7310-4XX(175-235MHz)", {"convChan_txFreq", "225"}},
       {"Q7310-4XX(175-235MHz)", {"convChan_txFreq", "230.001", kTxRasterMessage}},
+      // Leaving the field commits as Enter does.
+      {"Q7310-3XX(136-174MHz)",
+       {"convChan_rxFreq", "136.001", kRxRasterMessage, 0, {}, field_event::kFocusLost}},
+      {"Q7310-4XX(175-235MHz)",
+       {"convChan_txFreq", "226", {}, 0, kTxAbove225Message, field_event::kFocusLost}},
   };
   Channels({101});
   for (const Case& c : cases) {

@@ -64,6 +64,34 @@ TEST_F(Economiser, OpeningTheFormLocksADisabledIgnitionOffTime) {
   EXPECT_EQ(TimeLocked(kOn), (std::array<bool, 3>{false, false, false}));
 }
 
+// Only the form opening (the ignition-on choice becoming current) sets the
+// ignition-off time's lock state; committing the ignition-on choice does not.
+TEST_F(Economiser, IgnitionOffLocksFollowItsChoiceOnlyWhenTheFormOpens) {
+  struct Case {
+    std::string_view offChoice;
+    bool opening;  // else the ignition-on choice is committed by leaving it
+    bool lockedBefore, lockedAfter;
+  };
+  const std::vector<Case> cases = {
+      {"Disabled", true, false, true},  {"Enabled", true, true, false},
+      {"Disabled", false, false, false}, {"Enabled", false, true, true},
+  };
+  for (const Case& c : cases) {
+    SetChoice(kOff.enabled, c.offChoice);
+    for (std::string_view id : {kOff.hours, kOff.minutes, kOff.seconds}) {
+      if (c.lockedBefore) {
+        screen_.LockElement(Item(id), 0);
+      } else {
+        screen_.UnlockElement(Item(id), 0);
+      }
+    }
+    const bool accepted = c.opening ? BecomeCurrent(kOn.enabled) : Enter(kOn.enabled, "Enabled");
+    ASSERT_TRUE(accepted) << c.offChoice << ": " << Message();
+    const std::array<bool, 3> want{c.lockedAfter, c.lockedAfter, c.lockedAfter};
+    EXPECT_EQ(TimeLocked(kOff), want) << c.offChoice << (c.opening ? " opening" : " leaving");
+  }
+}
+
 TEST_F(Economiser, TimeBoundsKeepTheTimeoutBetweenTenSecondsAndEighteenHours) {
   struct Case {
     std::int32_t hours, minutes;

@@ -54,6 +54,38 @@ TEST_F(ExternalCall, DisabledSosCallLocksItsDetailsButNotItself) {
   EXPECT_EQ(LockedDetails(), 4);
 }
 
+// The SOS choice itself is locked only by an empty string and unlocked only
+// by a string with SOS calls enabled; a string with SOS calls disabled leaves
+// it as it was (its four details locked).
+TEST_F(ExternalCall, EcrStringSetsTheSosLocksByItsContent) {
+  struct Case {
+    std::string_view sos;     // choice of `sosCalls`
+    bool sosLockedBefore;
+    std::string_view ecr;     // committed
+    bool sosLocked;
+    int detailsLocked;
+  };
+  const std::vector<Case> cases = {
+      {"Enabled", false, "", true, 4},   {"Disabled", false, "", true, 4},
+      {"Enabled", true, "999", false, 0}, {"Enabled", false, "999", false, 0},
+      {"Disabled", true, "999", true, 4}, {"Disabled", false, "999", false, 4},
+  };
+  for (const Case& c : cases) {
+    SetChoice("sosCalls", c.sos);
+    if (c.sosLockedBefore) {
+      screen_.LockElement(Item("sosCalls"), 0);
+    } else {
+      screen_.UnlockElement(Item("sosCalls"), 0);
+    }
+    for (std::string_view id : kSosDetails) screen_.UnlockElement(Item(id), 0);
+    const std::string where = std::string(c.sos) + (c.sosLockedBefore ? " locked, \"" : ", \"") +
+                              std::string(c.ecr) + "\"";
+    ASSERT_TRUE(Enter("ecrCallStr", c.ecr)) << where << ": " << Message();
+    EXPECT_EQ(Locked("sosCalls"), c.sosLocked) << where;
+    EXPECT_EQ(LockedDetails(), c.detailsLocked) << where;
+  }
+}
+
 // A refused string brings the previous one back, and with it its locks.
 TEST_F(ExternalCall, RefusedEcrStringKeepsTheLocksOfThePreviousString) {
   ASSERT_TRUE(BecomeCurrent("ecrCallStr"));
@@ -89,8 +121,8 @@ TEST_F(ExternalCall, CallTimeLimitCoversTransmitAndReceiveTimes) {
   }
 }
 
-// The time rules run when an editor becomes current as well (the form's
-// validation on closing walks every editor that way).
+// The time rules run when an editor becomes current as well, as when the
+// user moves onto the field.
 TEST_F(ExternalCall, TimesOutOfStepAreRefusedWhenTheirEditorBecomesCurrent) {
   SetStored("sosCallTimeLimit", 10);
   SetStored("sosTxTime", 8);

@@ -88,6 +88,25 @@ TEST_F(Identity, GroupNumberInRowTwoClearsAndLocksThatRowOnly) {
   EXPECT_FALSE(Locked("ownGpAdr_ident", 2));
 }
 
+// Moving onto a group number clears nothing: only a committed number
+// replaces the prefix/ident form of its row.
+TEST_F(Identity, GroupNumberBecomingCurrentLeavesPrefixAndIdentAlone) {
+  SetStored("ftGpNum", 2002);
+  SetStored("highGpNumInFt", 99);
+  SetStored("ownGpAdr_number", 92, 1);
+  SetStored("ownGpAdr_prefix", 7, 1);
+  SetStored("ownGpAdr_ident", 301, 1);
+  ASSERT_TRUE(BecomeCurrent("ownGpAdr_number", 1)) << Message();
+  EXPECT_EQ(Stored("ownGpAdr_prefix", 1), 7);
+  EXPECT_EQ(Stored("ownGpAdr_ident", 1), 301);
+  EXPECT_FALSE(Locked("ownGpAdr_prefix", 1));
+
+  ASSERT_TRUE(Enter("ownGpAdr_number", "92", 1, field_event::kFocusLost)) << Message();
+  EXPECT_EQ(Stored("ownGpAdr_prefix", 1), 0);
+  EXPECT_EQ(Stored("ownGpAdr_ident", 1), 0);
+  EXPECT_TRUE(Locked("ownGpAdr_prefix", 1));
+}
+
 TEST_F(Identity, GroupAddressBounds) {
   struct Case {
     std::int32_t highestGroup;

@@ -35,6 +35,21 @@ TEST_F(StatusLabels, NewStatusIsNamedAfterItsNumber) {
   InsertRowAfter("statLabels", 5);
   EXPECT_EQ(Stored("statLabels_no", 6), 7);
   EXPECT_EQ(Label(6), "STATUS07");
+
+  // In the middle: the new row does not count the stale copy it starts as.
+  Statuses({1, 2, 3}, {"A", "B", "C"});
+  InsertRowAfter("statLabels", 0);
+  EXPECT_EQ(Stored("statLabels_no", 1), 4);
+  EXPECT_EQ(Label(1), "STATUS04");
+  EXPECT_EQ(Stored("statLabels_no", 2), 2);
+}
+
+TEST_F(StatusLabels, ResetLeavesNoRowsAndRowDefaultsOfAnEmptyTable) {
+  Statuses({4, 9}, {"A", "B"});
+  ResetToDefaults(list_);
+  EXPECT_EQ(Array("statLabels").RowsInUse(), 0);
+  EXPECT_EQ(Stored("statLabels_no", 0), 1);
+  EXPECT_EQ(Label(0), "STATUS00");
 }
 
 TEST_F(StatusLabels, NumberUsedByAnotherRowIsRefused) {
