@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -214,12 +215,28 @@ TEST(RecordReading, ItemListHasNoItemByte) {
   EXPECT_EQ(m.data[2], 0x8B);
 }
 
-TEST(RecordReading, TextAnswer) {
-  LINK_MESSAGE m;
-  ASSERT_EQ(Read(m, kKindDatabaseSize, "\r\n31 30\r\n3030\r\n>"), 0);
-  EXPECT_EQ(m.length, 4);
-  EXPECT_STREQ(reinterpret_cast<const char*>(m.data.data()), "1000");
-  EXPECT_EQ(Read(m, kKindDatabaseSize, "3130"), kReadEndOfInput);
+TEST(RecordReading, TextAnswers) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int result;
+    const char* value;  // the text stored, when read
+  };
+  const Case cases[] = {
+      {"pairs split by line ends and blanks", "\r\n31 30\r\n3\r\n030\r\n>", 0, "1000"},
+      {"control characters between the digits", std::string("3\x01" "1\x7F" "3\x1B" "0>"), 0, "10"},
+      {"nothing before the prompt", "\r\n>", 0, ""},
+      {"no prompt", "3130", kReadEndOfInput, nullptr},
+      {"half a byte before the prompt", "313>", kFaultRecord, nullptr},
+      {"not a digit", "31-0>", kFaultRecord, nullptr},
+  };
+  for (const Case& c : cases) {
+    LINK_MESSAGE m;
+    EXPECT_EQ(Read(m, kKindDatabaseSize, c.text), c.result) << c.what;
+    if (c.value == nullptr) continue;
+    EXPECT_EQ(m.length, static_cast<int>(std::strlen(c.value))) << c.what;
+    EXPECT_STREQ(reinterpret_cast<const char*>(m.data.data()), c.value) << c.what;
+  }
 }
 
 TEST(RecordReading, ConfigurationAnswer) {

@@ -51,26 +51,35 @@ int ReadSummed(std::istream& in, std::uint8_t& byte, unsigned& sum) {
   return r;
 }
 
-// Reply type 1: every non-blank pair up to the end character is one byte.
+// The next character of a text answer that is neither blank nor control,
+// consumed; the end character (consumed) and kEof stand for themselves.
+int NextTextChar(std::istream& in, char endChar) {
+  const int end = static_cast<unsigned char>(endChar);
+  for (;;) {
+    const int c = in.get();
+    if (c == kEof || c == end || !IsBlankOrControl(c)) return c;
+  }
+}
+
+// Reply type 1: the non-blank characters up to the end character, taken in
+// pairs, each pair one byte. Blanks and control characters may stand
+// anywhere, also between the two digits of a pair.
 int ReadText(LINK_RECORD& record, std::istream& in) {
+  const int end = static_cast<unsigned char>(record.endChar);
   record.item = 0;
   record.sequence = 0;
   std::size_t n = 0;
   for (;;) {
-    int c = in.peek();
-    while (c != kEof && c != static_cast<unsigned char>(record.endChar) && IsBlankOrControl(c)) {
-      in.get();
-      c = in.peek();
-    }
-    if (c == kEof) return kReadEndOfInput;
-    if (c == static_cast<unsigned char>(record.endChar)) {
-      in.get();
-      break;
-    }
+    const int high = NextTextChar(in, record.endChar);
+    if (high == kEof) return kReadEndOfInput;
+    if (high == end) break;
     if (n >= static_cast<std::size_t>(kMaxMessageLength)) return kFaultTooLong;
-    std::uint8_t byte = 0;
-    if (const int r = ReadByte(in, byte); r != 0) return r;
-    record.data[n++] = byte;
+    const int low = NextTextChar(in, record.endChar);
+    if (low == kEof) return kReadEndOfInput;
+    const int h = HexDigitValue(static_cast<char>(high));
+    const int l = low == end ? -1 : HexDigitValue(static_cast<char>(low));
+    if (h < 0 || l < 0) return kFaultRecord;  // not a byte, or half of one
+    record.data[n++] = static_cast<std::uint8_t>((h * 16 + l) & 0xFF);
   }
   record.length = static_cast<std::uint16_t>(n);
   record.data[n] = 0;
