@@ -40,24 +40,7 @@ bool ReadHeader(std::istream& in, std::string& text) {
   return true;
 }
 
-}  // namespace
-
-bool FormatDataFile(const ITEM_LIST& items, std::string& text) {
-  std::ostringstream out;
-  WriteFileMessage(out, 0, TextBytes(kProductTag));
-  WriteFileMessage(out, 0, TextBytes(kDatabaseVersion));
-  for (const auto& item : items) {
-    if (item->GetLength() == 0) continue;
-    if (item->GetLength() > kMaxDataFileItemLength) return false;
-    if (!WriteFileMessage(out, static_cast<std::uint8_t>(item->GetNumber()), item->Bytes())) {
-      return false;
-    }
-  }
-  text = out.str();
-  return true;
-}
-
-int ParseDataFile(std::istream& in, ITEM_LIST& items) {
+int ParseMessages(std::istream& in, ITEM_LIST& items) {
   items.ClearItems();
   std::string product, version;
   if (!ReadHeader(in, product) || !ReadHeader(in, version)) return kDataFileHeaderUnreadable;
@@ -78,6 +61,31 @@ int ParseDataFile(std::istream& in, ITEM_LIST& items) {
   }
 }
 
+}  // namespace
+
+bool FormatDataFile(const ITEM_LIST& items, std::string& text) {
+  std::ostringstream out;
+  WriteFileMessage(out, 0, TextBytes(kProductTag));
+  WriteFileMessage(out, 0, TextBytes(kDatabaseVersion));
+  for (const auto& item : items) {
+    if (item->GetLength() == 0) continue;
+    if (item->GetLength() > kMaxDataFileItemLength) return false;
+    if (!WriteFileMessage(out, static_cast<std::uint8_t>(item->GetNumber()), item->Bytes())) {
+      return false;
+    }
+  }
+  text = out.str();
+  return true;
+}
+
+int ParseDataFile(std::istream& in, ITEM_LIST& items) {
+  const int result = ParseMessages(in, items);
+  // A read error looks like the end of the file to the reader: the file was
+  // not read whole, whatever the messages before it said.
+  if (result == kDataFileDone && in.bad()) return kDataFileTruncated;
+  return result;
+}
+
 int WriteItemsFile(const ITEM_LIST& items, const std::string& path) {
   std::string text;
   if (!FormatDataFile(items, text)) return kDataFileRefused;
@@ -88,6 +96,8 @@ int ReadItemsFile(ITEM_LIST& items, const std::string& path) {
   items.ClearItems();
   std::ifstream in(path, std::ios::binary);
   if (!in) return kDataFileRefused;
+  in.peek();  // a directory opens, but its first read fails: it is no file
+  if (in.bad()) return kDataFileRefused;
   return ParseDataFile(in, items);
 }
 

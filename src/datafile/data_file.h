@@ -17,7 +17,8 @@ inline constexpr int kDataFileDone = 0;
 // Cannot open the file, another product or version, or an item too long.
 inline constexpr int kDataFileRefused = -1;
 inline constexpr int kDataFileHeaderUnreadable = 106;  // first or second message
-// The file ends inside a message: it was cut short.
+// The file ends inside a message (it was cut short), or a read error stopped
+// the reading before its end.
 inline constexpr int kDataFileTruncated = 107;
 // Any other result is the record codec's fault code (105, 106, 107, 112) of
 // the first faulty message.
@@ -35,13 +36,14 @@ bool FormatDataFile(const ITEM_LIST& items, std::string& text);
 // product and version (CheckProduct, which sets newDatabaseFormat). Items of
 // the messages before a fault stay in the list; a message cut short by the
 // end of the file is kept without its last record, and the result says the
-// file was truncated.
+// file was truncated; so does a read error.
 int ParseDataFile(std::istream& in, ITEM_LIST& items);
 
 // FormatDataFile to the file at path, which is replaced only when every byte
 // was written: on any failure the file that was there is left as it was.
 int WriteItemsFile(const ITEM_LIST& items, const std::string& path);
-// ParseDataFile of the file at path (-1 when it cannot be opened).
+// ParseDataFile of the file at path (-1 when it cannot be opened or is not a
+// file, such as a directory).
 int ReadItemsFile(ITEM_LIST& items, const std::string& path);
 
 // Save: FieldsToItems, then WriteItemsFile of the map list's items.

@@ -233,6 +233,64 @@ TEST_F(DataFileOnDisk, WritesAndReadsAFile) {
   EXPECT_EQ(Contents(read), Contents(written));
 }
 
+// A whole small file, byte for byte: two header messages, then one message
+// per item in list order, each record a line ended by CR LF, each message
+// closed by a byte 0. Item 43 takes two records; the empty item 9 none.
+constexpr char kGoldenBytes[] =
+    "f0000055137333130DF\r\n\0"
+    "f0000043032303139\r\n\0"
+    "f050003010203F2\r\n\0"
+    "f2B0020000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1FC5\r\n"
+    "f2B010120B3\r\n\0"
+    "f890002FF0076\r\n\0";
+const std::string kGoldenFile(kGoldenBytes, sizeof kGoldenBytes - 1);  // less the literal's own 0
+
+TEST_F(DataFileOnDisk, GoldenFileIsWrittenAndReadByteForByte) {
+  const ITEM_LIST written = ListOf({{5, {1, 2, 3}}, {43, Count(33)}, {9, {}}, {137, {0xFF, 0x00}}});
+  ASSERT_EQ(WriteItemsFile(written, Path("golden.dat")), kDataFileDone);
+  EXPECT_EQ(Read(Path("golden.dat")), kGoldenFile);
+
+  std::ofstream(Path("other.dat"), std::ios::binary) << kGoldenFile;
+  ITEM_LIST read;
+  ASSERT_EQ(ReadItemsFile(read, Path("other.dat")), kDataFileDone);
+  EXPECT_EQ(Contents(read), (Items{{5, {1, 2, 3}}, {43, Count(33)}, {137, {0xFF, 0x00}}}));
+  std::vector<std::uint16_t> order;
+  for (const auto& item : read) order.push_back(item->GetNumber());
+  EXPECT_EQ(order, (std::vector<std::uint16_t>{5, 43, 137}));
+}
+
+TEST_F(DataFileOnDisk, ADirectoryCannotBeOpenedAsAFile) {
+  std::filesystem::create_directory(Path("dir.dat"));
+  ITEM_LIST read = ListOf({{5, {1}}});
+  EXPECT_EQ(ReadItemsFile(read, Path("dir.dat")), kDataFileRefused);
+  EXPECT_TRUE(read.empty());
+}
+
+// Serves text, then fails as a file does on a read error (the file stream
+// reports it by throwing from underflow; the istream turns that into badbit).
+class FailingAfter : public std::streambuf {
+ public:
+  explicit FailingAfter(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string text_;
+};
+
+TEST(DataFileRead, AReadErrorIsNotTheEndOfTheFile) {
+  // The error strikes where a message could begin: the items before stay,
+  // but the file was not read whole.
+  FailingAfter source(kHeaders + Message(5, {1, 2, 3}));
+  std::istream in(&source);
+  ITEM_LIST list;
+  EXPECT_EQ(ParseDataFile(in, list), kDataFileTruncated);
+  EXPECT_EQ(Contents(list), (Items{{5, {1, 2, 3}}}));
+}
+
 TEST_F(DataFileOnDisk, AMissingFileIsRefused) {
   ITEM_LIST read = ListOf({{5, {1}}});
   EXPECT_EQ(ReadItemsFile(read, Path("none.dat")), kDataFileRefused);
