@@ -1,14 +1,18 @@
 // LAYER qpt_settings
-// Feeds arbitrary settings files to the reader and the writer. Beyond not
-// crashing: a value that WriteSetting stores must read back, and every line
-// that is not the key's first must survive the rewrite.
+// Feeds arbitrary settings files to the reader and the writer, with values
+// taken from the input too. Beyond not crashing: a value WriteSetting stores
+// reads back and every line that is not the key's first survives the
+// rewrite; a value it refuses leaves the file as it was; and only values with
+// a double quote or a line end are refused.
 #include "settings/settings.h"
 #include "settings/settings_keys.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -20,6 +24,11 @@ const char* const kKeys[] = {qpt::kKeyComPort,           qpt::kKeyLptPort,
                              qpt::kKeyForegroundPalette, qpt::kKeyBackgroundPalette,
                              qpt::kKeyPrinterPort,       qpt::kKeyCom1Device,
                              qpt::kKeyCom2Device};
+
+std::string Contents() {
+  std::ifstream in(qpt::kSettingsFileName, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::vector<std::string> Lines() {
   std::ifstream in(qpt::kSettingsFileName, std::ios::binary);
@@ -58,9 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int16_t code = 0;
     qpt::ReadSettingCode(key, code, 7);
   }
-  // The last byte picks the key to write.
+  // The last byte picks the key to write, the one before it how many of the
+  // bytes before those make the value.
   const char* key = kKeys[size == 0 ? 0 : data[size - 1] % std::size(kKeys)];
-  const std::string value = "fuzzed value";
+  const std::size_t valueLength =
+      size < 2 ? 0 : std::min<std::size_t>(data[size - 2] % 17, size - 2);
+  const std::size_t valueStart = size < 2 ? 0 : size - 2 - valueLength;
+  const std::string value(reinterpret_cast<const char*>(data) + valueStart, valueLength);
+  const std::string before = Contents();
   std::vector<std::string> expected = Lines();
   std::string current;
   const std::int16_t line = qpt::ReadSetting(key, current, 80, "");
@@ -69,7 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (current != value) {
     expected[static_cast<std::size_t>(line)] = std::string(key) + " = \"" + value + "\"";
   }
-  if (qpt::WriteSetting(key, value, 80, "")) {
+  const bool storable = !value.empty() && value.find_first_of("\"\r\n") == std::string::npos;
+  const bool stored = qpt::WriteSetting(key, value, 80, "");
+  if (stored != storable) std::abort();
+  if (std::filesystem::exists("RCF.IN~")) std::abort();
+  if (!stored) {
+    if (Contents() != before) std::abort();
+  } else {
     std::string back;
     qpt::ReadSetting(key, back, 80, "");
     if (back != value) std::abort();
