@@ -188,8 +188,10 @@ EVENT_CODE FE_NUMBER::Commit(const UI_EVENT& event, EVENT_CODE ccode) {
     return ccode;
   }
   if (number_.HasFlags(field_flag::kHoldCommit)) {
-    number_.ClearFlags(field_flag::kHoldCommit);  // left by a failed closing validation
-    return ccode;
+    // Left by a failed closing validation: the check of the value it refused
+    // is not run twice. A number typed since is committed all the same.
+    number_.ClearFlags(field_flag::kHoldCommit);
+    if (number_.ToStored(Number()) == number_.GetStoredValue(Index())) return ccode;
   }
   const EVENT_CODE result = UI_BIGNUM::Event(event);
   if (number_.ShowsZeroEmpty() && number_.GetStoredValue(Index()) == 0) SetText("");

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <new>
 
+#include "forms/form_screen.h"
 #include "platform/beep.h"
 #include "platform/memory.h"
 #include "shell/exit_window.h"
 #include "shell/state.h"
 #include "shell/termination_device.h"
+#include "shell/yesno_window.h"
 #include "toolkit/input_devices.h"
 
 namespace qpt {
@@ -84,11 +86,13 @@ void QPT_APPLICATION::TakeDown() {
       windowManager_->errorSystem == messageWindow_.get()) {
     windowManager_->errorSystem = nullptr;
   }
-  configuration_.reset();
   SetTheMessageWindow(nullptr);
   messageWindow_.reset();
   mainWindow_ = nullptr;
+  forms_.reset();
+  // Windows first: the editors of an open form still refer to the fields.
   windowManager_.reset();
+  configuration_.reset();
   eventManager_.reset();
   platform::SetBeepSink(nullptr);
   beepDisplay = nullptr;
@@ -123,6 +127,15 @@ void QPT_APPLICATION::Start() {
   main->resetFields = [this] { ResetToDefaults(configuration_->Fields()); };
   if (setUpMainWindow) setUpMainWindow(*main);
   windowManager_->Add(std::move(main));
+  // The field rules act on the forms' editors and on the Edit menu.
+  forms_ = std::make_unique<FORM_FRAMEWORK>(
+      *windowManager_,
+      [](const std::string& title, const std::string& question, EVENT_CODE yes, EVENT_CODE no) {
+        return std::make_unique<YESNO_WINDOW>(title, question, yes, no);
+      },
+      [this](std::string_view text, bool enable) {
+        mainWindow_->LockEditItem(std::string(text), enable ? 1 : 0);
+      });
   // The field dictionary and the item map come after the main window: the
   // start-up defaults of the rules lock Edit items in its menu. The help
   // window follows once it is built.

@@ -20,6 +20,8 @@
 
 namespace qpt {
 
+class FORM_FRAMEWORK;
+
 // Free memory below which start-up warns.
 inline constexpr std::uint64_t kWantedMemory = 150000;
 
@@ -84,6 +86,7 @@ class QPT_APPLICATION {
   std::unique_ptr<UI_EVENT_MANAGER> eventManager_;
   std::unique_ptr<UI_WINDOW_MANAGER> windowManager_;
   std::unique_ptr<MESSAGE_WINDOW> messageWindow_;
+  std::unique_ptr<FORM_FRAMEWORK> forms_;
   std::unique_ptr<CONFIGURATION> configuration_;
   MAIN_WINDOW* mainWindow_ = nullptr;  // owned by the window manager
 };

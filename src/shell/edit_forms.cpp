@@ -1,6 +1,8 @@
 #include "shell/edit_forms.h"
 
 #include "forms/form_window.h"
+#include "forms/unit/identity_form.h"
+#include "forms/unit/specification_form.h"
 
 namespace qpt {
 
@@ -8,8 +10,8 @@ namespace {
 
 // Each form's factory comes with its layout (forms/unit, forms/network).
 constexpr EditFormRow kForms[] = {
-    {11000, nullptr},  // Specification
-    {11001, nullptr},  // Unit - Identity
+    {11000, CreateSpecificationForm},  // Specification
+    {11001, CreateIdentityForm},       // Unit - Identity
     {11002, nullptr},  // Unit - Acquisition Data
     {11003, nullptr},  // Unit - Preset Calls
     {11004, nullptr},  // Unit - Status Labels

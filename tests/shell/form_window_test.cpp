@@ -1,6 +1,7 @@
 // The frame of FORM_WINDOW: what each kind is built with, where Edit forms
 // go on both displays, closing, and the system button's second click.
 #include "forms/form_window.h"
+#include "shell/yesno_window.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,13 @@ TEST_F(ShellTest, CloseRequestsCloseAForm) {
       ASSERT_NE(app_->WindowManager().First(), &app_->MainWindow());
       app_->EventManager().Put(UI_EVENT(request));
       Pump();
-      EXPECT_EQ(app_->WindowManager().First(), &app_->MainWindow())
-          << "request " << request << ", kind " << int{kind};
+      // An Edit form asks "Perform Validation?" first.
+      UI_WINDOW* front = app_->WindowManager().First();
+      if (kind == FORM_EDIT) {
+        EXPECT_NE(dynamic_cast<YESNO_WINDOW*>(front), nullptr) << "request " << request;
+      } else {
+        EXPECT_EQ(front, &app_->MainWindow()) << "request " << request << ", kind " << int{kind};
+      }
       app_.reset();
     }
   }

@@ -11,6 +11,7 @@
 
 #include "fields/fi_integer.h"
 #include "fields/field_list.h"
+#include "shell/edit_forms.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"
 #include "shell_fixture.h"
@@ -119,6 +120,8 @@ std::vector<std::string> Selectable(MAIN_WINDOW& w) {
 std::vector<std::string> ItemsUpTo(std::int16_t level) {
   std::vector<std::string> out;
   for (const MainMenuItem& item : EditMenuItems()) {
+    // The start-up defaults fit no CCI board: a rule locks that item off.
+    if (std::string(item.text) == "Unit - CCI Setup") continue;
     if (item.level <= level) out.push_back(item.text);
   }
   return out;
@@ -194,7 +197,7 @@ TEST_F(ShellTest, LockedEditItemKeepsTheStateItsRuleGave) {
     Make(Screen::kText, false);
     app_->setUpMainWindow = [&c](MAIN_WINDOW& w) {
       // A rule locks the items before the level is applied.
-      w.LockEditItem("Unit - CCI Setup", c.enable);
+      w.LockEditItem("Network - Hunt Parameters", c.enable);
       w.LockEditItem("Network - Identity", c.enable);
       w.passwordWindow = [&c](std::int16_t* level) {
         return std::make_unique<LEVEL_WINDOW>(level, c.level);
@@ -203,7 +206,7 @@ TEST_F(ShellTest, LockedEditItemKeepsTheStateItsRuleGave) {
     app_->Start();
     Pump();
     MAIN_WINDOW& w = app_->MainWindow();
-    for (const char* text : {"Unit - CCI Setup", "Network - Identity"}) {
+    for (const char* text : {"Network - Hunt Parameters", "Network - Identity"}) {
       EXPECT_EQ(w.FindEditItem(text)->Selectable(), c.selectable) << c.name << ": " << text;
       EXPECT_EQ(w.FindEditItem(text)->locked, 1) << text;
     }
@@ -282,6 +285,7 @@ TEST_F(ShellTest, EditCommandsWithoutTheirFormDoNothing) {
   Make();
   Pump();
   for (EVENT_CODE code = kCmdFirstForm; code <= kCmdLastForm; ++code) {
+    if (EditFormTable()[static_cast<std::size_t>(code - kCmdFirstForm)].create != nullptr) continue;
     app_->EventManager().Put(UI_EVENT(code));
     Pump();
     EXPECT_EQ(app_->WindowManager().First(), &app_->MainWindow()) << code;
@@ -456,7 +460,7 @@ TEST_F(ShellTest, StartBuildsTheConfigurationAndNewResetsIt) {
   FI_INTEGER* own = fields.FindAs<FI_INTEGER>("ownIndNum");
   ASSERT_NE(own, nullptr);
   const auto start = own->GetStoredValue(0);
-  own->SetValue(0, start + 1);
+  own->SetValue(start + 1, 0);
   changeFlags = 0;
   app_->EventManager().Put(UI_EVENT(kCmdNew));
   Pump();
