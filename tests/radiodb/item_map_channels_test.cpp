@@ -30,6 +30,19 @@ TEST_F(ItemMapTest, HuntChannelsCarryTheirTypeInBitSeven) {
   EXPECT_EQ(v.ChoiceText("normHuntChan_cont", 1), "Continuous");
 }
 
+TEST_F(ItemMapTest, ExcludedChannelsAreWordPairs) {
+  v.SetRows("nonApplChanNum", 2);
+  v.SetNum("nonApplChanNum_from", 10, 0);
+  v.SetNum("nonApplChanNum_to", 20, 0);
+  v.SetNum("nonApplChanNum_from", 300, 1);
+  v.SetNum("nonApplChanNum_to", 1023, 1);
+  map.FieldsToItems();
+  Bytes excluded(40, 0);
+  const Bytes rows{0, 10, 0, 20, 0x01, 0x2C, 0x03, 0xFF};
+  std::copy(rows.begin(), rows.end(), excluded.begin());
+  EXPECT_EQ(Packed(25), excluded);
+}
+
 TEST_F(ItemMapTest, ExcludedChannelsEndAtAZeroBound) {
   Store(25, {0, 10, 0, 20, 0, 30, 0, 0, 0, 50, 0, 60});
   map.ItemsToFields(kMapDataFileLoad);

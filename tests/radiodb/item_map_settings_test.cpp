@@ -11,6 +11,95 @@ namespace {
 using test::ItemMapTest;
 using Bytes = std::vector<std::uint8_t>;
 
+// Items shared by several values: each value on its own bits, the others
+// at 0. Values are stored numbers or choice codes.
+TEST_F(ItemMapTest, SharedItemsGiveEachValueItsOwnBits) {
+  struct Case {
+    const char* field;
+    std::int32_t value;
+    std::uint16_t item;
+    Bytes bytes;
+    const char* alsoOne = nullptr;  // a number the value needs set to 1
+  };
+  const Case cases[] = {
+      {"ntType", 1, 19, {0x80}},
+      {"ntIdentCode", 0x55, 19, {0x55}},
+      {"nc1C", 0xA5, 48, {0xA5, 0}},
+      {"nc1T", 0x5A, 48, {0, 0x5A}},
+      {"nc2C", 0xA5, 49, {0xA5, 0}},
+      {"nc2T", 0x5A, 49, {0, 0x5A}},
+      {"nvC", 0x0F, 51, {0x0F, 0}},
+      {"nvT", 0x0E, 51, {0, 0x0E}},
+      {"nx1C", 0x21, 52, {0x21, 0}},
+      {"nx1T", 0x12, 52, {0, 0x12}},
+      {"nx2C", 0x43, 53, {0x43, 0}},
+      {"nx2T", 0x34, 53, {0, 0x34}},
+      {"radioIsADesp", 1, 109, {0x01}},
+      {"drctDespCalls", 1, 109, {0x02}},
+      {"callTimeCountup", 1, 109, {0x04}},
+      {"pabxCalls", 1, 112, {0x00, 0x01}},
+      {"interfleetCalls", 1, 112, {0x00, 0x02}},
+      {"techAccess", 1, 112, {0x00, 0x04}},
+      {"dataCalls", 1, 112, {0x00, 0x08}},
+      {"dontDisturb", 1, 112, {0x00, 0x10}},
+      {"divertOwnCalls", 1, 112, {0x00, 0x20}},
+      {"divertThirdPartyCalls", 1, 112, {0x00, 0x40}},
+      {"statusCalls", 1, 112, {0x00, 0x80}},
+      {"alliCalls", 1, 112, {0x01, 0x00}},
+      {"ntOpServCalls", 1, 112, {0x02, 0x00}},
+      {"abbrevDial", 1, 112, {0x04, 0x00}},
+      {"pstnCalls", 1, 112, {0x08, 0x00}},
+      {"qIncomingCalls", 1, 112, {0x10, 0x00}},
+      {"sosCallTimeLimit", 0x78, 115, {0x78, 0, 0, 0}},
+      {"numOfRetries", 0xC3, 115, {0, 0xC3, 0, 0}},
+      {"sosTxTime", 0x21, 115, {0, 0, 0x21, 0}},
+      {"sosRxTime", 0x12, 115, {0, 0, 0, 0x12}},
+      {"delayTime", 0x3C, 118, {0x3C, 0, 0, 0}},
+      {"cadence", 2, 118, {0, 0, 0x02, 0}},
+      {"alertOnEmergCalls", 1, 118, {0, 0, 0, 0x01}},
+      {"alertOnSpeechCalls", 1, 118, {0, 0, 0, 0x02}},
+      {"alertOnDataCalls", 1, 118, {0, 0, 0, 0x04}},
+      {"alertOnGroupCalls", 1, 118, {0, 0, 0, 0x08}},
+      {"alertOnIndCalls", 1, 118, {0, 0, 0, 0x10}},
+      {"alertOnIncludeCalls", 1, 118, {0, 0, 0, 0x20}},
+      {"alertOnStatusCalls", 1, 118, {0, 0, 0, 0x40}},
+      {"sosCalls", 1, 120, {0x01}},
+      {"econTimeoutWithIgnOffEnabled", 1, 120, {0x02}, "econTimeoutWithIgnOffHrTime"},
+      {"econBckltng", 1, 120, {0x04}},
+      {"fcnButtonOpn", 1, 120, {0x08}},
+      {"callbackFclty", 1, 120, {0x10}},
+      {"defToneLvl", 1, 120, {0x20}},
+      {"keypressConfTones", 1, 120, {0x40}},
+      {"pttInitCall", 1, 120, {0x80}},
+      {"hookswitchMon", 1, 125, {0x01}},
+      {"txInhibitOnBusy", 1, 125, {0x02}},
+  };
+  // Every single value at 0 (a choice at its code 0).
+  const auto zeroAll = [this] {
+    for (FI_BASE& f : fields) {
+      if (f.IsArrayMember()) continue;
+      if (FI_INTEGER* n = f.AsInteger()) n->SetValue(0, 0);
+      if (FI_CHOICE* c = f.AsChoice())
+        for (int p = 0; p < c->ChoiceCount(); ++p)
+          if (c->GetChoice(p).code == 0) c->SetEnumPosition(p, 0);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    zeroAll();
+    if (v.Find(c.field)->AsChoice())
+      v.SetCode(c.field, c.value);
+    else
+      v.SetNum(c.field, c.value);
+    if (c.alsoOne) v.SetNum(c.alsoOne, 1);
+    map.FieldsToItems();
+    EXPECT_EQ(Packed(c.item), c.bytes);
+    zeroAll();
+    map.ItemsToFields(kMapRadioRead);
+    EXPECT_EQ(v.Find(c.field)->AsChoice() ? v.Code(c.field) : v.Num(c.field), c.value);
+  }
+}
+
 TEST_F(ItemMapTest, RevalidationIntervalCountsTimeSlots) {
   struct Case {
     const char* hunt;
