@@ -11,6 +11,7 @@ int RunSet(int argc, char** argv);
 int RunRead(int argc, char** argv);
 int RunProgram(int argc, char** argv);
 int RunSimulate(int argc, char** argv);
+int RunValidate(int argc, char** argv);
 
 namespace {
 
@@ -22,6 +23,7 @@ const Command kCommands[] = {
     {"read", "read a radio into a data file", RunRead},
     {"program", "program a radio from a data file", RunProgram},
     {"simulate", "start a simulated radio on a pseudo-terminal", RunSimulate},
+    {"validate", "run the final validation on a data file", RunValidate},
 };
 
 }  // namespace

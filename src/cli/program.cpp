@@ -1,11 +1,11 @@
-// qpt program FILE [--port DEV] --no-validate: File > Load, then Radio >
-// Program. The final validation before programming is not built yet, so the
-// command asks for --no-validate rather than pretend to have validated.
+// qpt program FILE [--port DEV] [--no-validate]: File > Load, the final
+// validation (unless --no-validate), then Radio > Program.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "cli/batch_session.h"
 #include "cli/commands.h"
+#include "cli/validate.h"
 #include "link/link_events.h"
 #include "link/radio_batch.h"
 
@@ -20,15 +20,12 @@ int RunProgram(int argc, char** argv) {
   app.add_option("--port", port, "the serial device (default: the one COMPORT names)");
   app.add_flag("--no-validate", noValidate, "program without the final validation");
   if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
-  if (!noValidate) {
-    std::fprintf(stderr,
-                 "qpt program: the final validation is not available yet; give --no-validate "
-                 "to program without it\n");
-    return kExitUsage;
-  }
 
   BatchSession session;
   if (const int status = session.Load(file); status != kExitDone) return status;
+  if (!noValidate) {
+    if (const int status = RunBatchValidation(); status != kExitDone) return status;
+  }
   return RunRadioCommand("program", session.Data().Map(), kCommandProgram, port) ? kExitDone
                                                                                 : kExitLink;
 }

@@ -73,6 +73,10 @@ TEST_F(BatchCommands, Failures) {
   RadioThread thread(radio);
   ASSERT_EQ(Qpt(dir_, "read -o radio.dat --port " + radio.DevicePath()).status, 0);
   const std::size_t commands = radio.Commands().size();
+  // A configuration the final validation refuses: the own number is above
+  // the fleet's highest individual number.
+  ASSERT_EQ(Qpt(dir_, "new base.dat").status, 0);
+  ASSERT_EQ(Qpt(dir_, "set base.dat -o bad.dat ownIndNum=89 highIndNumInFt=50").status, 0);
 
   struct Case {
     std::string arguments;
@@ -80,7 +84,7 @@ TEST_F(BatchCommands, Failures) {
     std::string says;
   };
   const Case cases[] = {
-      {"program radio.dat --port " + radio.DevicePath(), 2, "--no-validate"},
+      {"program bad.dat --port " + radio.DevicePath(), 1, "Final Validation Error - Mapping aborted"},
       {"read -o radio.dat --port " + radio.DevicePath(), 3, "already exists"},
       {"read -o other.dat --port " + dir_ + "/none", 4, "ERROR! ASYNCH. Port not found."},
       {"program missing.dat --no-validate --port " + radio.DevicePath(), 3, "not found"},
