@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/state.h"
+#include "shell/validation_commands.h"
 #include "toolkit/display/display.h"
 #include "toolkit/window_manager.h"
 
@@ -89,6 +90,11 @@ constexpr MainCommandRow kRows[] = {
     {kCmdFileName, kCmdFileName, TakeFileName},
     {kCmdFieldMessage, kCmdFieldMessage, ShowFieldMessage},
     {kCmdReopenEditMenu, kCmdReopenEditMenu, ReopenEditMenu},
+    {kCmdProgram, kCmdProgram, AskFinalValidation},
+    {kCmdSave, kCmdSaveAs, AskFinalValidation},
+    {kCmdSaveValidated, kCmdSaveValidated, ValidateThenRun},
+    {kCmdSaveAsValidated, kCmdSaveAsValidated, ValidateThenRun},
+    {kCmdProgramValidated, kCmdProgramValidated, ValidateThenRun},
 };
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The main window's final validation before Save, Save As and Program: the
+// question, then the walk of the main forms, then the command itself.
+#pragma once
+
+#include "toolkit/event.h"
+
+namespace qpt {
+
+class MAIN_WINDOW;
+
+// 10008, 10010, 10011: asks "Run Final Validation?"; Save of an untitled
+// configuration is Save As and asks nothing yet.
+EVENT_CODE AskFinalValidation(MAIN_WINDOW& window, const UI_EVENT& event);
+// 10041, 10043, 10045: the final validation; when it passes, the command
+// without validation (10040, 10042, 10044) follows.
+EVENT_CODE ValidateThenRun(MAIN_WINDOW& window, const UI_EVENT& event);
+
+}  // namespace qpt
