@@ -13,13 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "fields/dictionary/dictionary.h"
 #include "fields/edit_protocol.h"
 #include "fields/field_list.h"
 #include "fields/field_screen.h"
 #include "fields/headless_screen.h"
-#include "forms/network/network_rules.h"
-#include "forms/unit/unit_rules.h"
+#include "forms/configuration_rules.h"
 #include "shell/state.h"
 
 namespace qpt::test {
@@ -45,11 +43,7 @@ class RulesFixture : public ::testing::Test {
   void SetUp() override {
     ResetState();
     SetScreen(&screen_);
-    SetFields(&list_);
-    BuildDictionary(list_);
-    InstallUnitRules(list_);
-    InstallNetworkRules(list_);
-    ResetToDefaults(list_);
+    BuildConfiguration(list_);
     ASSERT_TRUE(screen_.Messages().empty()) << "start-up: " << *screen_.FirstMessage();
     screen_.Clear();
   }

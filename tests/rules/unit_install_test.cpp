@@ -5,6 +5,8 @@
 #include <string>
 
 #include "fields/field_list.h"
+#include "fields/dictionary/dictionary.h"
+#include "forms/unit/unit_rules.h"
 #include "unit_test_support.h"
 
 namespace qpt::test {
