@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -87,7 +88,7 @@ bool AppendSetting(std::string_view key, std::string_view value) {
 }
 
 // Rewrites the file through the tilde file with line number `line` replaced.
-bool ReplaceSetting(std::int16_t line, std::string_view key, std::string_view value) {
+bool ReplaceSetting(int line, std::string_view key, std::string_view value) {
   std::string temp(kSettingsFileName);
   temp.back() = '~';
   std::ifstream in(kSettingsFileName);
@@ -114,16 +115,16 @@ bool ReplaceSetting(std::int16_t line, std::string_view key, std::string_view va
   return true;
 }
 
-}  // namespace
-
-std::int16_t ReadSetting(std::string_view key, std::string& buffer, int length,
-                         std::string_view defaultText) {
+// ReadSetting with the line number at full width: a long file must not wrap
+// it round to "no such line".
+int FindSetting(std::string_view key, std::string& buffer, int length,
+                std::string_view defaultText) {
   if (length <= 0) return -1;
   buffer = Truncated(defaultText, length);
   std::ifstream in(kSettingsFileName);
   if (!in) return -1;
   std::string text;
-  for (std::int16_t n = 0; std::getline(in, text); ++n) {
+  for (int n = 0; std::getline(in, text); ++n) {
     const std::string_view line = Visible(text);
     const std::size_t end = KeyEnd(line, key);
     if (end == std::string_view::npos) continue;
@@ -136,6 +137,14 @@ std::int16_t ReadSetting(std::string_view key, std::string& buffer, int length,
     return n;
   }
   return -1;
+}
+
+}  // namespace
+
+std::int16_t ReadSetting(std::string_view key, std::string& buffer, int length,
+                         std::string_view defaultText) {
+  const int line = FindSetting(key, buffer, length, defaultText);
+  return static_cast<std::int16_t>(std::min<int>(line, std::numeric_limits<std::int16_t>::max()));
 }
 
 std::int16_t ReadSettingCode(std::string_view key, std::int16_t& result,
@@ -152,7 +161,7 @@ bool WriteSetting(std::string_view key, std::string_view value, int length,
   if (value == defaultText) return false;
   if (value.find_first_of("\"\r\n") != std::string_view::npos) return false;
   std::string current;
-  const std::int16_t line = ReadSetting(key, current, length, defaultText);
+  const int line = FindSetting(key, current, length, defaultText);
   if (line >= 0 && current == value) return true;
   if (line < 0) return AppendSetting(key, value);
   return ReplaceSetting(line, key, value);

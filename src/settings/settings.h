@@ -15,8 +15,9 @@ inline constexpr const char* kSettingsFileName = "RCF.INI";
 // Reads the value of the first line that begins with key (blanks and tabs
 // skipped, letter case ignored). buffer receives the default first, then the
 // quoted value, at most length - 1 characters either way. Returns the line's
-// number (0 for the first line), or -1 when no line matches, the file cannot
-// be opened, or length <= 0 (the buffer is then left alone).
+// number (0 for the first line; 32767 for any line beyond), or -1 when no
+// line matches, the file cannot be opened, or length <= 0 (the buffer is then
+// left alone).
 std::int16_t ReadSetting(std::string_view key, std::string& buffer, int length,
                          std::string_view defaultText);
 

@@ -104,6 +104,18 @@ TEST_F(SettingsFile, OnlyTheFirst255CharactersOfALineCount) {
   EXPECT_EQ(value, "COM2");
 }
 
+TEST_F(SettingsFile, ALineFarDownAFileIsStillFoundAndReplaced) {
+  // More lines before the key than a 16-bit line number counts.
+  std::string filler;
+  for (int i = 0; i < 40000; ++i) filler += "; note\n";
+  Put(filler + "COMPORT = \"COM1\"\n");
+  std::string value;
+  EXPECT_EQ(ReadSetting("COMPORT", value, 32, ""), 32767);
+  EXPECT_EQ(value, "COM1");
+  EXPECT_TRUE(WriteSetting("COMPORT", "COM2", 32, ""));
+  EXPECT_EQ(Contents(), filler + "COMPORT = \"COM2\"\n");
+}
+
 TEST_F(SettingsFile, ZeroLengthLeavesTheBufferAlone) {
   Put("COMPORT = \"COM2\"\n");
   std::string value = "kept";
