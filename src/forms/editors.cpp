@@ -53,6 +53,40 @@ void FocusAfterGroup(UI_WINDOW& group) {
   }
 }
 
+// Every object of a window the focus could go to, locked ones included.
+void CollectLeaves(const UI_WINDOW& window, std::vector<UI_WINDOW_OBJECT*>& out) {
+  for (const auto& o : window.Objects()) {
+    if (o->IsFrame() || !o->TakesFocus()) continue;
+    if (const auto* sub = dynamic_cast<const UI_WINDOW*>(o.get())) {
+      CollectLeaves(*sub, out);
+    } else {
+      out.push_back(o.get());
+    }
+  }
+}
+
+// Tab and Shift+Tab. The editor left commits first, and its rule may lock
+// the very object the focus went to: the focus then goes on from there, so
+// that a locked element is never reached with Tab.
+void MoveFocusOn(UI_WINDOW& form, bool forward) {
+  if (!form.MoveFocus(forward)) return;
+  UI_WINDOW_OBJECT* landed = form.CurrentLeaf();
+  if (landed == nullptr || UI_WINDOW::Reachable(*landed)) return;
+  std::vector<UI_WINDOW_OBJECT*> leaves;
+  CollectLeaves(form, leaves);
+  const auto at = std::find(leaves.begin(), leaves.end(), landed);
+  if (at == leaves.end()) return;
+  const int n = static_cast<int>(leaves.size());
+  const int from = static_cast<int>(at - leaves.begin());
+  for (int step = 1; step < n; ++step) {
+    UI_WINDOW_OBJECT* next = leaves[static_cast<std::size_t>((from + (forward ? step : n - step)) % n)];
+    if (UI_WINDOW::Reachable(*next)) {
+      UI_WINDOW::Focus(next);
+      return;
+    }
+  }
+}
+
 bool IsNextTableKey(const UI_EVENT& event) {
   return event.IsKey() && (KeyIs(event.rawCode, Ctrl(K_F6)) || KeyIs(event.rawCode, Ctrl(K_TAB)));
 }
@@ -109,7 +143,7 @@ std::optional<EVENT_CODE> FORM_EDITOR::CommonEvent(const UI_EVENT& event, EVENT_
   switch (ccode) {
     case L_NEXT:
     case L_PREVIOUS:
-      if (UI_WINDOW* form = self.TopWindow()) form->MoveFocus(ccode == L_NEXT);
+      if (UI_WINDOW* form = self.TopWindow()) MoveFocusOn(*form, ccode == L_NEXT);
       return ccode;
     case L_WORD_LEFT:
     case L_WORD_RIGHT:
