@@ -98,6 +98,19 @@ void IO_MSG::Open(std::int16_t port) {
 }
 
 void IO_MSG::Close() {
+  // A radio must not be left in programming mode by a link that closes: from
+  // the moment "b" went out until "e" has, the radio is told to leave it.
+  if (open_ && programming_ && lastKind_ != kKindExitProgramming) {
+    LINK_RECORD record;
+    SetRecordKind(record, kKindExitProgramming);
+    record.terminator = kLinkTerminator;
+    const std::string text = RecordText(record);
+    if (port_.ClearInput() == 0 && port_.WriteText(text) == 0) {
+      charsSent_ += static_cast<long>(text.size());
+    }
+  }
+  programming_ = false;
+  portLost_ = false;
   port_.Close();
   open_ = false;
   state_ = kLinkIdle;
@@ -202,8 +215,11 @@ void IO_MSG::Send() {
     Fail(platform::kSerialNotOpen);
     return;
   }
+  // What came since the last prompt is stale: a new answer starts here.
   int code = port_.ClearInput();
   charsWaiting_ = 0;
+  receive_.clear();
+  if (command_.kind == kKindEnterProgramming) programming_ = true;
   const std::string text = RecordText(record);
   if (code == 0) code = port_.WriteText(text);
   if (code == 0) charsSent_ += static_cast<long>(text.size());
@@ -227,10 +243,14 @@ void IO_MSG::Poll() {
   }
   if (count == 0) {
     charsWaiting_ = 0;
-    if (Now() > lastActivity_ + kLinkTimeoutSeconds) Fail(kErrorTimeout);
+    if (port_.HungUp()) {
+      // The device went away (an adapter pulled out): no answer can come.
+      Fail(platform::kSerialNotFound);
+    } else if (Now() > lastActivity_ + kLinkTimeoutSeconds) {
+      Fail(kErrorTimeout);
+    }
     return;
   }
-  lastActivity_ = Now();
   char c = 0;
   int got = 0;
   if (const int code = port_.ReadChar(c, got, status); code != 0) {
@@ -245,9 +265,12 @@ void IO_MSG::Poll() {
     return;
   }
   if ((state_ & 0xFF) == kLinkWaking) {
+    // Only the wake-up answer counts: a line full of other characters must
+    // not keep the wake-up waiting past its time-out.
     Step(c);
     return;
   }
+  lastActivity_ = Now();
   if (receive_.size() >= kReceiveLimit) {
     receive_.clear();
     Fail(kFaultTooLong);
@@ -296,6 +319,7 @@ void IO_MSG::HandleReply(const std::string& reply) {
         return;
       }
       retries_ = 0;
+      if (lastKind_ == kKindExitProgramming) programming_ = false;
       const bool carries = lastKind_ != kKindEnterProgramming && lastKind_ != kKindExitProgramming;
       Result(lastKind_, carries ? &reply_ : nullptr);
       break;
@@ -324,8 +348,12 @@ void IO_MSG::Retry(int code) {
     Fail(code);
     return;
   }
-  if (!open_) {
-    // A port that failed to open is opened again, with a fresh wake-up.
+  if (!open_ || portLost_) {
+    // A port that failed to open, or whose device went away, is opened
+    // again, with a fresh wake-up.
+    const int retries = retries_;
+    Close();
+    retries_ = retries;
     Open(portNumber_);
     return;
   }
@@ -335,6 +363,10 @@ void IO_MSG::Retry(int code) {
 
 void IO_MSG::Fail(int code) {
   waiting_ = false;
+  // A failure reported ends the retries of that command: the user's Retry
+  // starts a fresh count.
+  retries_ = 0;
+  if (open_ && code == platform::kSerialNotFound) portLost_ = true;
   errorText_ = std::string(ErrorText(code)).substr(0, kLinkErrorTextLength);
   Report(kLinkFailure, errorText_);
 }

@@ -59,6 +59,8 @@ class IO_MSG : public UI_DEVICE {
   // Characters written to and read from the port since construction.
   long CharactersSent() const { return charsSent_; }
   long CharactersReceived() const { return charsReceived_; }
+  // The port's descriptor, or -1 while it is closed.
+  int PortDescriptor() const { return port_.Descriptor(); }
 
  private:
   void Open(std::int16_t port);
@@ -80,6 +82,8 @@ class IO_MSG : public UI_DEVICE {
   int state_ = kLinkIdle;
   bool waiting_ = false;
   int retries_ = 0;
+  bool programming_ = false;  // "b" was sent and "e" not yet
+  bool portLost_ = false;     // the open port's device went away
   std::int16_t portNumber_ = 0;
   int vCount_ = 0;
   std::int16_t lastKind_ = 0;

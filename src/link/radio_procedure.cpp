@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "datafile/product_check.h"
 #include "link/codec/error_table.h"
@@ -188,7 +189,10 @@ void RadioProcedure::Step(EVENT_CODE step) {
 void RadioProcedure::ProgrammingStep() {
   ITEM_LIST& items = map_.GetItemList();
   if (flags_ & kRunInProgramming) {
+    // Every pass writes from the first item to the last: a pass that starts
+    // again after a fatal report must not take the last item as sent.
     writeCursor_ = 0;
+    flags_ = static_cast<std::uint16_t>(flags_ & ~kRunLastItemSent);
     flags_ |= kRunWriting | kRunFirstPass;
     PutStep(kStepWriteItems);
     return;
@@ -199,7 +203,6 @@ void RadioProcedure::ProgrammingStep() {
     Finish();
     return;
   }
-  programmingAsked_ = true;
   SendLink(kStepProgramming, kLinkEnterProgramming);
 }
 
@@ -263,6 +266,13 @@ void RadioProcedure::WriteItems() {
 void RadioProcedure::Result(const UI_EVENT& event) {
   switch (event.value) {
     case kKindAttention:  // link established
+      // A link opened afresh mid-run (its port had gone) may lead to another
+      // radio, or to this one out of programming mode: its configuration is
+      // checked again, and writing starts again with "b".
+      flags_ = static_cast<std::uint16_t>(flags_ & ~kRunConfigurationRead);
+      if ((flags_ & kRunProgrammingLeft) == 0) {
+        flags_ = static_cast<std::uint16_t>(flags_ & ~(kRunInProgramming | kRunWriting));
+      }
       PutStep(kStepConfiguration);
       break;
     case kKindReadConfiguration:
@@ -325,8 +335,9 @@ void RadioProcedure::Configuration(const UI_EVENT& event) {
 void RadioProcedure::DatabaseSize(const UI_EVENT& event) {
   const auto* reply = static_cast<const LINK_MESSAGE*>(event.data);
   if (reply == nullptr) return;
-  const std::string text(reinterpret_cast<const char*>(reply->data.data()),
-                         static_cast<std::size_t>(reply->length));
+  // The size is a 0-terminated text.
+  const auto* chars = reinterpret_cast<const char*>(reply->data.data());
+  const std::string text(chars, strnlen(chars, static_cast<std::size_t>(reply->length)));
   if (text.size() > kLongestSizeText) {
     // A radio that never answers sensibly must not keep the run asking for ever.
     if (++unusualSizes_ > kLinkMaxRetriesOfSize) {
@@ -403,12 +414,8 @@ void RadioProcedure::Close(EVENT_CODE request) {
   numbers_.clear();
   map_.GetItemList().ClearItems();
   view_.SetStatus(StepStatusText(request == kStepClose ? kStepClose : 0));
-  // A run that ends inside programming mode takes the radio out of it: a
-  // radio must not be left in programming mode by a closed window. That
-  // holds from the moment "b" is sent, before its answer is in.
-  if (programmingAsked_ && (flags_ & kRunProgrammingLeft) == 0) {
-    ToLink(kLinkExitProgramming);
-  }
+  // Closing the link takes the radio out of programming mode when the run
+  // ends inside it (IO_MSG sends "e" before the port closes).
   ToLink(kLinkClose, port_);
   events_.Put(UI_EVENT(S_CLOSE));
   outcome_ = Outcome::kClosed;

@@ -124,7 +124,6 @@ class RadioProcedure {
   Outcome outcome_ = Outcome::kRunning;
   std::string lastMessage_;
   bool moved_ = false;  // the event handled put a step or a link command
-  bool programmingAsked_ = false;  // "b" went to the radio, answered or not
 };
 
 // The status text of a step ("" for a step without one).

@@ -174,6 +174,7 @@ int CodeForErrno(int err) {
     case ENOENT:
     case ENODEV:
     case ENXIO:
+    case EIO:  // what a hung-up line answers
       return kSerialNotFound;
     case EBUSY:
       return kSerialAlreadyOpen;
@@ -232,14 +233,20 @@ bool SerialPort::IsOpen() const { return backend_ != nullptr; }
 
 int SerialPort::Descriptor() const { return backend_ ? backend_->Fd() : -1; }
 
+bool SerialPort::HungUp() const {
+  if (!backend_) return false;
+  pollfd p{backend_->Fd(), POLLIN, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 int SerialPort::ClearOutput() {
   if (!backend_) return Fail(kSerialNotOpen, 0);
-  return backend_->Flush(false) == 0 ? kSerialOk : Fail(kSerialInternal, errno);
+  return backend_->Flush(false) == 0 ? kSerialOk : Fail(CodeForErrno(errno), errno);
 }
 
 int SerialPort::ClearInput() {
   if (!backend_) return Fail(kSerialNotOpen, 0);
-  return backend_->Flush(true) == 0 ? kSerialOk : Fail(kSerialInternal, errno);
+  return backend_->Flush(true) == 0 ? kSerialOk : Fail(CodeForErrno(errno), errno);
 }
 
 int SerialPort::InputWaiting(int& count, int& lineStatus) {
@@ -247,7 +254,7 @@ int SerialPort::InputWaiting(int& count, int& lineStatus) {
   lineStatus = 0;
   if (!backend_) return Fail(kSerialNotOpen, 0);
   const int n = backend_->Waiting();
-  if (n < 0) return Fail(kSerialInternal, errno);
+  if (n < 0) return Fail(CodeForErrno(errno), errno);
   count = n;
   return kSerialOk;
 }
@@ -257,7 +264,7 @@ int SerialPort::ReadChar(char& c, int& count, int& lineStatus) {
   lineStatus = 0;
   if (!backend_) return Fail(kSerialNotOpen, 0);
   const int n = backend_->Read(c);
-  if (n < 0) return Fail(kSerialInternal, errno);
+  if (n < 0) return Fail(CodeForErrno(errno), errno);
   count = n;
   const LineCounters now = ReadCounters(backend_->Fd());
   lineStatus = StatusBetween(backend_->counters, now);
@@ -268,7 +275,7 @@ int SerialPort::ReadChar(char& c, int& count, int& lineStatus) {
 int SerialPort::WriteText(std::string_view text) {
   if (!backend_) return Fail(kSerialNotOpen, 0);
   const int n = backend_->Write(text);
-  if (n < 0) return Fail(kSerialInternal, errno);
+  if (n < 0) return Fail(CodeForErrno(errno), errno);
   if (static_cast<std::size_t>(n) < text.size()) return Fail(kSerialOutputFull, 0);
   return kSerialOk;
 }

@@ -14,7 +14,7 @@ namespace qpt::platform {
 inline constexpr int kSerialOk = 0;
 inline constexpr int kSerialInvalidPort = 2;   // no device path, or not a terminal
 inline constexpr int kSerialNotOpen = 3;
-inline constexpr int kSerialNotFound = 6;      // no such device
+inline constexpr int kSerialNotFound = 6;      // no such device, or it went away
 inline constexpr int kSerialOutputFull = 7;    // the text could not all be sent
 inline constexpr int kSerialAlreadyOpen = 9;   // held by someone else, or by us
 inline constexpr int kSerialBadBaudRate = 17;
@@ -43,6 +43,9 @@ class SerialPort {
   bool IsOpen() const;
   // The descriptor to wait on in poll(), or -1 when closed.
   int Descriptor() const;
+  // The line was hung up under the open port: its device went away (an
+  // adapter pulled out, the far end of a pseudo-terminal closed).
+  bool HungUp() const;
 
   // Discard what waits to be sent, or what was received and not yet read.
   int ClearOutput();

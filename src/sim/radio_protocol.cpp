@@ -81,7 +81,7 @@ std::string RadioProtocol::Command(char letter, const std::string& line) {
     const SimFault& f = faults_.answers[i];
     if (f.letter != 0 && f.letter != letter) continue;
     const int n = ++faultSeen_[i];
-    if (n >= f.from && n < f.from + f.times) return Send(Error(f.token.c_str()));
+    if (n >= f.from && n < f.from + f.times) return Send(f.raw ? f.token : Error(f.token.c_str()));
   }
   if (letter == '^') return Send("v");
   if (letter == '#' || letter == '\r') return Send(std::string("\r\n") + kPrompt);

@@ -18,12 +18,14 @@ namespace qpt {
 // Answer the from-th command with this letter (counting from 1), and the
 // times - 1 that follow it, with token (such as "{C02}") instead of acting on
 // it. The letter of the wake-up is '^', of the attention '#', of a bare
-// return '\r'; 0 matches every command.
+// return '\r'; 0 matches every command. A raw answer is sent as it is, with
+// no line end and no prompt after it: half an answer, then silence.
 struct SimFault {
   char letter = 0;
   int from = 1;
   int times = 1;
   std::string token;
+  bool raw = false;
 };
 
 struct SimFaults {

@@ -25,7 +25,7 @@ SimulatedRadio::Clock::duration SimulatedRadio::CharTime() const {
   return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(10.0 / options_.baud));
 }
 
-int SimulatedRadio::Service() {
+int SimulatedRadio::Service(std::size_t writeLimit) {
   std::lock_guard lock(mutex_);
   const int fd = pty_.MasterDescriptor();
   if (fd < 0) return -1;
@@ -44,7 +44,7 @@ int SimulatedRadio::Service() {
     for (ssize_t i = 0; i < n; ++i) {
       inFree_ = std::max(now, inFree_) + charTime;
       in_.push_back({buffer[i], inFree_});
-      ++onLine_;
+      ++received_;
     }
   }
   while (!in_.empty() && in_.front().due <= now) {
@@ -53,17 +53,19 @@ int SimulatedRadio::Service() {
     for (char c : protocol_.Receive(t.c)) {
       outFree_ = std::max(t.due, outFree_) + charTime;
       out_.push_back({c, outFree_});
-      ++onLine_;
     }
   }
   std::string due;
   for (const Timed& t : out_) {
-    if (t.due > now) break;
+    if (t.due > now || due.size() >= writeLimit) break;
     due += t.c;
   }
   if (!due.empty()) {
     const ssize_t n = write(fd, due.data(), due.size());
-    if (n > 0) out_.erase(out_.begin(), out_.begin() + n);
+    if (n > 0) {
+      out_.erase(out_.begin(), out_.begin() + n);
+      sent_ += n;
+    }
   }
   Clock::time_point next = Clock::time_point::max();
   if (!in_.empty()) next = in_.front().due;
@@ -107,7 +109,29 @@ std::vector<std::string> SimulatedRadio::Commands() const {
 
 long SimulatedRadio::CharactersOnLine() const {
   std::lock_guard lock(mutex_);
-  return onLine_;
+  return received_ + sent_;
+}
+
+long SimulatedRadio::CharactersReceived() const {
+  std::lock_guard lock(mutex_);
+  return received_;
+}
+
+long SimulatedRadio::CharactersSent() const {
+  std::lock_guard lock(mutex_);
+  return sent_;
+}
+
+bool SimulatedRadio::HasOutput() const {
+  std::lock_guard lock(mutex_);
+  return !out_.empty();
+}
+
+void SimulatedRadio::Hangup() {
+  std::lock_guard lock(mutex_);
+  pty_.Close();
+  in_.clear();
+  out_.clear();
 }
 
 RadioThread::RadioThread(SimulatedRadio& radio) {

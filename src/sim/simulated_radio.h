@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -34,10 +35,16 @@ class SimulatedRadio {
   const std::string& error() const { return pty_.error(); }
   int Descriptor() const { return pty_.MasterDescriptor(); }
 
-  // Takes what the line brought and sends what is due. Returns the
-  // milliseconds until the next paced character is due, or -1 when nothing
-  // is due until the line brings more.
-  int Service();
+  // Takes what the line brought and sends what is due, at most writeLimit
+  // characters. Returns the milliseconds until the next paced character is
+  // due, or -1 when nothing is due until the line brings more.
+  int Service(std::size_t writeLimit = SIZE_MAX);
+  // Whether an answer is still to be sent (not yet due, or held back by a
+  // write limit).
+  bool HasOutput() const;
+  // The radio goes off the line, as a pulled adapter does: the
+  // pseudo-terminal is closed and its device disappears.
+  void Hangup();
   // Services the radio until stopDescriptor becomes readable.
   void Run(int stopDescriptor);
 
@@ -45,8 +52,10 @@ class SimulatedRadio {
   SimDatabase Database() const;
   bool InProgrammingMode() const;
   std::vector<std::string> Commands() const;
-  // Characters put on the line so far, both ways.
+  // Characters put on the line so far, both ways; taken from it; sent on it.
   long CharactersOnLine() const;
+  long CharactersReceived() const;
+  long CharactersSent() const;
 
  private:
   struct Timed {
@@ -63,7 +72,8 @@ class SimulatedRadio {
   std::deque<Timed> out_;
   Clock::time_point inFree_{};
   Clock::time_point outFree_{};
-  long onLine_ = 0;
+  long received_ = 0;
+  long sent_ = 0;
   bool hungUp_ = false;
 };
 

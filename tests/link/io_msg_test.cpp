@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "link_harness.h"
 #include "radiodb/item_list.h"
 
@@ -88,15 +91,97 @@ TEST(IoMsgTest, RadioReports) {
   }
 }
 
+TEST(IoMsgTest, LinkDestroyedInsideProgrammingModeTakesTheRadioOutOfIt) {
+  // The program ends (a signal, the last window closed) with the radio in
+  // programming mode: "b" answered, or sent and never answered.
+  struct Case {
+    const char* what;
+    SimFaults faults;
+    EVENT_CODE result;
+  };
+  SimFaults unanswered;
+  unanswered.answers.push_back({'b', 1, 1, "", true});
+  for (const Case& c : {Case{"answered", {}, kLinkDone}, Case{"unanswered", unanswered, kLinkFailure}}) {
+    LinkRun run(DatabaseFor(1), {}, c.faults);
+    ASSERT_EQ(Command(run, kLinkOpen, 1).value, kKindAttention) << c.what;
+    EXPECT_EQ(Command(run, kLinkEnterProgramming).type, c.result) << c.what;
+    run.DropLink();
+    EXPECT_TRUE(run.RadioEndsWith("e")) << c.what;
+    EXPECT_FALSE(run.radio.InProgrammingMode()) << c.what;
+  }
+}
+
+TEST(IoMsgTest, LinkLeftOutsideProgrammingModeSendsNothingMore) {
+  LinkRun run(DatabaseFor(1));
+  ASSERT_EQ(Command(run, kLinkOpen, 1).value, kKindAttention);
+  ASSERT_EQ(Command(run, kLinkEnterProgramming).value, kKindEnterProgramming);
+  ASSERT_EQ(Command(run, kLinkExitProgramming).value, kKindExitProgramming);
+  ASSERT_EQ(Command(run, kLinkReadItem, 0x2B).value, kKindReadItem);
+  run.DropLink();
+  EXPECT_TRUE(run.RadioEndsWith("r2B"));
+}
+
+// A line on which the far side sends one character every 100 ms for 20 s
+// and never anything the link asked for.
+class ChatteringLine : public LineClock {
+ public:
+  ChatteringLine(SimulatedRadio& radio, const IO_MSG& io) : radio_(radio), io_(io) {
+    Attach(radio, io);
+  }
+  int Wait(std::span<pollfd> fds, int timeoutMs) override {
+    Settle();
+    if (timeoutMs > 0 && NowMs() > until_) return LineClock::Wait(fds, timeoutMs);
+    if (timeoutMs > 0) {
+      Advance(std::min(timeoutMs, 100));
+      const int link = io_.PortDescriptor();
+      const int before = WaitingAt(link);
+      if (link >= 0 && write(radio_.Descriptor(), "x", 1) == 1) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (WaitingAt(link) <= before && std::chrono::steady_clock::now() < until) {
+          ::poll(nullptr, 0, 1);
+        }
+      }
+    }
+    const int ready = ::poll(fds.data(), static_cast<nfds_t>(fds.size()), 0);
+    return ready < 0 ? 0 : ready;
+  }
+
+ private:
+  SimulatedRadio& radio_;
+  const IO_MSG& io_;
+  std::int64_t until_ = NowMs() + 20'000;
+};
+
+TEST(IoMsgTest, ChatterInsteadOfTheWakeUpAnswerTimesOut) {
+  SimFaults silent;
+  silent.silentAfter = 0;
+  SimulatedRadio radio(RadioProtocol(DatabaseFor(1), SimIdentity{}, silent));
+  ASSERT_TRUE(radio.Open());
+  const std::string path = radio.DevicePath();
+  auto link = std::make_unique<IO_MSG>([path](std::int16_t) { return path; });
+  ChatteringLine line(radio, *link);
+  UI_EVENT_MANAGER events(nullptr, UI_EVENT_MANAGER::kDefaultQueueSize, &line);
+  IO_MSG* io = static_cast<IO_MSG*>(events.Add(std::move(link)));
+  const std::int64_t start = line.NowMs();
+  events.Put(UI_EVENT::Raw(E_LINK, kLinkOpen));
+  UI_EVENT e;
+  while (line.NowMs() < start + 30'000 && e.type != kLinkFailure) events.Get(e, Q_NORMAL);
+  EXPECT_EQ(e.type, kLinkFailure);
+  EXPECT_EQ(e.text, "ERROR! ASYNCH. Timeout, check connections.");
+  EXPECT_LE(line.NowMs() - start, 6000);
+  EXPECT_GT(io->CharactersReceived(), 40);  // the chatter was read all along
+}
+
 TEST(IoMsgTest, PortThatIsNotThereFailsOnceAndRetryOpensIt) {
   SimulatedRadio radio(RadioProtocol(DatabaseFor(1), SimIdentity{}));
   ASSERT_TRUE(radio.Open());
-  RadioThread thread(radio);
   const std::string link = testing::TempDir() + "qpt_io_msg_port_" + std::to_string(getpid());
   unlink(link.c_str());
-  CompressedClock clock;
+  LineClock clock;
   UI_EVENT_MANAGER events(nullptr, UI_EVENT_MANAGER::kDefaultQueueSize, &clock);
-  events.Add(std::make_unique<IO_MSG>([link](std::int16_t) { return link; }));
+  auto* io = static_cast<IO_MSG*>(
+      events.Add(std::make_unique<IO_MSG>([link](std::int16_t) { return link; })));
+  clock.Attach(radio, *io);
   events.Put(UI_EVENT::Raw(E_LINK, kLinkOpen));
   UI_EVENT e;
   events.Get(e, Q_NORMAL);
@@ -109,6 +194,7 @@ TEST(IoMsgTest, PortThatIsNotThereFailsOnceAndRetryOpensIt) {
   events.Get(e, Q_NORMAL);
   EXPECT_EQ(e.type, kLinkDone);
   EXPECT_EQ(e.value, kKindAttention);
+  unlink(link.c_str());
 }
 
 }  // namespace

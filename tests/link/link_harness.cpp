@@ -1,8 +1,62 @@
 #include "link_harness.h"
 
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+
+#include <chrono>
+#include <cstdint>
+
 #include "radiodb/item_list.h"
 
 namespace qpt::test {
+namespace {
+
+// Characters left waiting on the link's side at most: well inside what a
+// terminal holds unread, so that everything sent shows in the count.
+constexpr int kLinkRoom = 2048;
+
+}  // namespace
+
+int WaitingAt(int fd) {
+  int n = 0;
+  return fd >= 0 && ioctl(fd, FIONREAD, &n) == 0 ? n : 0;
+}
+
+void LineClock::Settle() {
+  if (radio_ == nullptr || io_ == nullptr) return;
+  using std::chrono::steady_clock;
+  const auto deadline = steady_clock::now() + std::chrono::seconds(10);
+  while (steady_clock::now() < deadline) {
+    if (radio_->Descriptor() < 0) return;  // the radio has gone off the line
+    const int link = io_->PortDescriptor();
+    const int before = WaitingAt(link);
+    const long sentBefore = radio_->CharactersSent();
+    radio_->Service(link >= 0 ? static_cast<std::size_t>(std::max(0, kLinkRoom - before))
+                              : SIZE_MAX);
+    const long sent = radio_->CharactersSent() - sentBefore;
+    // Nothing reads the link's side meanwhile: the count only grows.
+    while (link >= 0 && sent > 0 && WaitingAt(link) < before + sent &&
+           steady_clock::now() < deadline) {
+      ::poll(nullptr, 0, 1);
+    }
+    if (radio_->CharactersReceived() - radioTaken_ < io_->CharactersSent() - linkSent_) {
+      pollfd p{radio_->Descriptor(), POLLIN, 0};
+      ::poll(&p, 1, 10);
+      continue;
+    }
+    if (sent > 0) continue;
+    if (link < 0 || !radio_->HasOutput() || WaitingAt(link) >= kLinkRoom) return;
+  }
+  ADD_FAILURE() << "the line did not settle within 10 s";
+}
+
+int LineClock::Wait(std::span<pollfd> fds, int timeoutMs) {
+  Settle();
+  const int ready = ::poll(fds.data(), static_cast<nfds_t>(fds.size()), 0);
+  if (ready > 0) return ready;
+  if (timeoutMs > 0) now_ += timeoutMs;
+  return 0;
+}
 
 SmallMap::SmallMap() {
   const std::uint8_t widths[] = {3, 35, 70, 1, 1};
@@ -49,15 +103,15 @@ SimDatabase DatabaseFor(std::int32_t seed, std::uint16_t serial) {
   return db;
 }
 
-LinkRun::LinkRun(SimDatabase db, SimIdentity identity, SimFaults faults, bool paced)
-    : radio(RadioProtocol(std::move(db), std::move(identity), std::move(faults)),
-            SimOptions{paced, 4800}),
+LinkRun::LinkRun(SimDatabase db, SimIdentity identity, SimFaults faults, std::int64_t clockMs)
+    : radio(RadioProtocol(std::move(db), std::move(identity), std::move(faults))),
+      clock(clockMs),
       events(nullptr, UI_EVENT_MANAGER::kDefaultQueueSize, &clock) {
-  radio.Open();
-  thread = std::make_unique<RadioThread>(radio);
-  const std::string path = radio.DevicePath();
+  EXPECT_TRUE(radio.Open()) << radio.error();
+  port = radio.DevicePath();
   io = static_cast<IO_MSG*>(
-      events.Add(std::make_unique<IO_MSG>([path](std::int16_t) { return path; })));
+      events.Add(std::make_unique<IO_MSG>([this](std::int16_t) { return port; })));
+  clock.Attach(radio, *io);
 }
 
 RadioProcedure::Outcome LinkRun::Run(EVENT_CODE command,
@@ -74,14 +128,29 @@ RadioProcedure::Outcome LinkRun::Press(EVENT_CODE code) {
   return Loop({});
 }
 
-bool LinkRun::RadioEndsWith(const std::string& command) const {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  for (;;) {
+bool LinkRun::RadioEndsWith(const std::string& command) {
+  auto endsWith = [&] {
     const auto commands = radio.Commands();
-    if (!commands.empty() && commands.back() == command) return true;
-    if (std::chrono::steady_clock::now() > until) return false;
-    ::poll(nullptr, 0, 5);
+    return !commands.empty() && commands.back() == command;
+  };
+  if (io != nullptr) {
+    clock.Settle();
+    return endsWith();
   }
+  // Without a link there is no count of what is on its way: wait for it.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!endsWith() && std::chrono::steady_clock::now() < until) {
+    pollfd p{radio.Descriptor(), POLLIN, 0};
+    ::poll(&p, 1, 10);
+    radio.Service();
+  }
+  return endsWith();
+}
+
+void LinkRun::DropLink() {
+  clock.Detach();
+  events.Subtract(io);
+  io = nullptr;
 }
 
 RadioProcedure::Outcome LinkRun::Loop(std::function<bool(const UI_EVENT&)> until) {
@@ -100,6 +169,7 @@ RadioProcedure::Outcome LinkRun::Loop(std::function<bool(const UI_EVENT&)> until
       break;
     }
   }
+  clock.Settle();  // what the link sent last reaches the radio
   return procedure->GetOutcome();
 }
 

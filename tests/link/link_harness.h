@@ -6,7 +6,6 @@
 #include <poll.h>
 
 #include <array>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,29 +20,41 @@
 
 namespace qpt::test {
 
-// Real time, except that a wait in which nothing arrives for a while is cut
-// short and the rest of it skipped: the wake-up pause and a silent radio's
-// time-out pass in a fraction of their real time, while every answer of the
-// radio is still waited for in earnest.
-class CompressedClock : public UI_CLOCK {
+// Virtual time for a run against the simulated radio, which it services in
+// the same thread. A wait first lets the line settle: the radio takes every
+// character the link sent, and its answer arrives on the link's side of the
+// pseudo-terminal. Only when no descriptor is ready then does the time move,
+// by the whole time-out. So the wake-up pause and a silent radio's time-out
+// take no real time, and no time-out can overtake an answer, however loaded
+// the machine.
+class LineClock : public UI_CLOCK {
  public:
-  static constexpr int kGraceMs = 150;
-  std::int64_t NowMs() const override {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-               .count() +
-           skipped_;
+  explicit LineClock(std::int64_t startMs = 1'000'000) : now_(startMs) {}
+  // From now on the line runs between this radio and this link.
+  void Attach(SimulatedRadio& radio, const IO_MSG& io) {
+    radio_ = &radio;
+    io_ = &io;
+    radioTaken_ = radio.CharactersReceived();
+    linkSent_ = io.CharactersSent();
   }
-  int Wait(std::span<pollfd> fds, int timeoutMs) override {
-    const int real = timeoutMs < 0 ? kGraceMs : std::min(timeoutMs, kGraceMs);
-    const int n = ::poll(fds.data(), static_cast<nfds_t>(fds.size()), real);
-    if (n == 0 && timeoutMs > real) skipped_ += timeoutMs - real;
-    return n < 0 ? 0 : n;
-  }
+  std::int64_t NowMs() const override { return now_; }
+  int Wait(std::span<pollfd> fds, int timeoutMs) override;
+  void Advance(std::int64_t ms) { now_ += ms; }
+  // The link is gone: waits no longer settle the line.
+  void Detach() { io_ = nullptr; }
+  // Lets the line settle; a test failure when it has not within 10 s.
+  void Settle();
 
  private:
-  std::int64_t skipped_ = 0;
+  std::int64_t now_;
+  SimulatedRadio* radio_ = nullptr;
+  const IO_MSG* io_ = nullptr;
+  long radioTaken_ = 0;  // the counts when attached
+  long linkSent_ = 0;
 };
+
+// Characters waiting to be read on a terminal descriptor (0 for none).
+int WaitingAt(int fd);
 
 class RecordingView : public RadioView {
  public:
@@ -82,7 +93,7 @@ SimDatabase DatabaseFor(std::int32_t seed, std::uint16_t serial = 0x1234);
 
 struct LinkRun {
   explicit LinkRun(SimDatabase db, SimIdentity identity = {}, SimFaults faults = {},
-                   bool paced = false);
+                   std::int64_t clockMs = 1'000'000);
 
   // Runs the procedure until it finishes, stops, fails or closes, handing
   // the events to it. until: also stop when this returns true for an event
@@ -91,15 +102,20 @@ struct LinkRun {
                               std::function<bool(const UI_EVENT&)> until = {});
   // Puts an event (a button, a key) and runs on until the run closes.
   RadioProcedure::Outcome Press(EVENT_CODE code);
-  // Waits (2 s at most) until the radio's last command is this one: what was
-  // sent just before the port closed is still on its way.
-  bool RadioEndsWith(const std::string& command) const;
+  // Runs on after Run stopped at its until.
+  RadioProcedure::Outcome Resume() { return Loop({}); }
+  // Takes the link device out of the event manager and destroys it, as the
+  // end of the program does.
+  void DropLink();
+  // Whether the radio's last command is this one, once what was sent just
+  // before the port closed has reached it (10 s at most without a link).
+  bool RadioEndsWith(const std::string& command);
 
   SmallMap small;
   MAPLIST* map = &small.map;  // the map the procedure runs on
   SimulatedRadio radio;
-  std::unique_ptr<RadioThread> thread;
-  CompressedClock clock;
+  std::string port;  // the device IO_MSG opens: the radio's, unless a test says
+  LineClock clock;
   UI_EVENT_MANAGER events;
   IO_MSG* io = nullptr;
   RecordingView view;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <sstream>
 
 #include "link/codec/link_message.h"
@@ -30,6 +33,31 @@ std::vector<std::string> Letters(const std::vector<std::string>& commands) {
   std::vector<std::string> out;
   for (const std::string& c : commands) out.push_back(c.empty() || c[0] != 'w' ? c : "w");
   return out;
+}
+
+// The values a read of DatabaseFor(seed, serial) gives the small map.
+std::vector<std::int32_t> ReadValues(std::int32_t seed, std::int32_t serial = 0x1234) {
+  SmallMap expected;
+  expected.Set(seed);
+  std::vector<std::int32_t> values = expected.Values();
+  values[values.size() - 2] = serial;  // identity fields are read too
+  values.back() = 0x2A;
+  return values;
+}
+
+// Every item of the small map packed from seed is in the radio as packed.
+void ExpectRadioHolds(const SimulatedRadio& radio, std::int32_t seed, const char* what = "") {
+  SmallMap expected;
+  expected.Set(seed);
+  expected.map.FieldsToItems();
+  const SimDatabase db = radio.Database();
+  for (const auto& item : expected.map.GetItemList()) {
+    const SimItem* held = db.Find(static_cast<std::uint8_t>(item->GetNumber()));
+    ASSERT_NE(held, nullptr) << what << " item " << item->GetNumber();
+    const auto bytes = item->Bytes();
+    EXPECT_EQ(held->bytes, std::vector<std::uint8_t>(bytes.begin(), bytes.end()))
+        << what << " item " << item->GetNumber();
+  }
 }
 
 TEST(RadioRead, FillsTheFieldsWithTheRadiosDatabase) {
@@ -95,6 +123,26 @@ TEST(RadioProgram, WritesTheMappedItemsInsideProgrammingMode) {
   EXPECT_EQ(Letters(run.radio.Commands()), sequence);
   EXPECT_FALSE(run.radio.InProgrammingMode());
   EXPECT_EQ(run.small.fields[3]->GetStoredValue(0), 0x1234);  // identity read back
+}
+
+TEST(RadioProgram, FatalReportDuringTheLastItemWritesEveryItemAgain) {
+  // Items 2 (one record), 5 (three) and 9 (five): the first record of item
+  // 9, the last item, draws {X31}. The run announces the link again and
+  // writes from the first item; the last one is not taken as written.
+  SimFaults faults;
+  faults.answers.push_back({'w', 1 + 3 + 1, 1, "{X31}"});
+  LinkRun run(DatabaseFor(1), {}, faults);
+  run.small.Set(8);
+  ASSERT_EQ(run.Run(kCommandProgram), Outcome::kFinished);
+  EXPECT_EQ(run.view.messages,
+            (std::vector<std::string>{"ERROR! X31. The ESN for this Radio is corrupted."}));
+  ExpectRadioHolds(run.radio, 8);
+  std::vector<std::string> sequence{"^", "#", "", "r00", "b"};
+  sequence.insert(sequence.end(), 1 + 3 + 1, "w");
+  sequence.push_back("");
+  sequence.insert(sequence.end(), 1 + 3 + 5, "w");
+  sequence.insert(sequence.end(), {"e", "r2B", "r84"});
+  EXPECT_EQ(Letters(run.radio.Commands()), sequence);
 }
 
 TEST(RadioProgram, NothingToWrite) {
@@ -173,15 +221,94 @@ TEST(RadioLink, LineFaultsAreRetried) {
 }
 
 TEST(RadioLink, SilentRadioTimesOutAfterFiveSeconds) {
+  // The time-out counts whole seconds: it comes more than 5 s after the
+  // wake-up was sent, wherever in its second that was.
+  for (const std::int64_t start : {1'000'000, 1'000'999}) {
+    SimFaults silent;
+    silent.silentAfter = 0;
+    LinkRun run(DatabaseFor(1), {}, silent, start);
+    ASSERT_EQ(run.Run(kCommandRead), Outcome::kFailed) << start;
+    EXPECT_EQ(run.view.messages, (std::vector<std::string>{"ERROR! ASYNCH. Timeout, check connections."}));
+    const std::int64_t waited = run.failureAtMs - run.startMs;
+    EXPECT_GT(waited, 5000) << start;
+    EXPECT_LE(waited, 6000) << start;
+    EXPECT_EQ(run.radio.Commands(), (std::vector<std::string>{"^"}));
+  }
+}
+
+TEST(RadioLink, EveryRetryPressTriesAgain) {
   SimFaults silent;
   silent.silentAfter = 0;
   LinkRun run(DatabaseFor(1), {}, silent);
   ASSERT_EQ(run.Run(kCommandRead), Outcome::kFailed);
-  EXPECT_EQ(run.view.messages, (std::vector<std::string>{"ERROR! ASYNCH. Timeout, check connections."}));
-  const std::int64_t waited = run.failureAtMs - run.startMs;
-  EXPECT_GT(waited, 5000);
-  EXPECT_LE(waited, 7000);
-  EXPECT_EQ(run.radio.Commands(), (std::vector<std::string>{"^"}));
+  for (int press = 1; press <= 5; ++press) {
+    EXPECT_EQ(run.Press(kRetryButton), Outcome::kFailed) << "press " << press;
+  }
+  EXPECT_EQ(run.radio.Commands(), std::vector<std::string>(6, "^"));
+  EXPECT_EQ(run.view.messages,
+            std::vector<std::string>(6, "ERROR! ASYNCH. Timeout, check connections."));
+}
+
+TEST(RadioLink, AnswerCutShortTimesOutAndTheRetryStartsClean) {
+  // Item 2's answer ends early, then nothing comes. What came before the
+  // time-out must not spoil the answer to the retry.
+  struct Case {
+    const char* what;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"half a record", "020006"},
+      {"a whole record and no prompt", "02000101FC\r\n"},
+      {"line noise", "zz"},
+  };
+  for (const Case& c : cases) {
+    SimFaults faults;
+    faults.answers.push_back({'r', 2, 1, c.answer, true});  // the first r is r00
+    LinkRun run(DatabaseFor(4), {}, faults);
+    ASSERT_EQ(run.Run(kCommandRead), Outcome::kFailed) << c.what;
+    EXPECT_EQ(run.view.messages,
+              (std::vector<std::string>{"ERROR! ASYNCH. Timeout, check connections."}))
+        << c.what;
+    EXPECT_EQ(run.Press(kRetryButton), Outcome::kFinished) << c.what;
+    const auto commands = run.radio.Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "r02"), 2) << c.what;
+    EXPECT_EQ(run.small.Values(), ReadValues(4)) << c.what;
+    EXPECT_EQ(run.view.messages.size(), 1u) << c.what;
+  }
+}
+
+TEST(RadioLink, PortThatVanishesIsReportedAndRetryOpensItAgain) {
+  const std::string link = testing::TempDir() + "qpt_vanishing_port_" + std::to_string(getpid());
+  unlink(link.c_str());
+  LinkRun run(DatabaseFor(1));
+  ASSERT_TRUE(run.radio.MakeLink(link)) << run.radio.error();
+  run.port = link;
+  run.small.Set(6);
+  // The adapter is pulled out once the first item is written.
+  run.Run(kCommandProgram,
+          [](const UI_EVENT& e) { return e.type == kLinkDone && e.value == kKindWriteItem; });
+  ASSERT_TRUE(run.radio.InProgrammingMode());
+  run.radio.Hangup();
+  const std::int64_t pulledMs = run.clock.NowMs();
+  EXPECT_EQ(run.Resume(), Outcome::kFailed);
+  EXPECT_EQ(run.view.messages, (std::vector<std::string>{"ERROR! ASYNCH. Port not found."}));
+  EXPECT_EQ(run.failureAtMs, pulledMs);  // at once, not after a time-out
+  EXPECT_EQ(run.Press(kRetryButton), Outcome::kFailed);  // still out
+  EXPECT_EQ(run.view.messages.back(), "ERROR! ASYNCH. Port not found.");
+
+  // Plugged in again: Retry wakes the radio afresh, checks it and programs
+  // it from the start.
+  SimulatedRadio again(RadioProtocol(DatabaseFor(1), SimIdentity{}));
+  ASSERT_TRUE(again.Open());
+  ASSERT_TRUE(again.MakeLink(link)) << again.error();
+  run.clock.Attach(again, *run.io);
+  EXPECT_EQ(run.Press(kRetryButton), Outcome::kFinished);
+  ExpectRadioHolds(again, 6);
+  std::vector<std::string> sequence{"^", "#", "", "r00", "b"};
+  sequence.insert(sequence.end(), 1 + 3 + 5, "w");
+  sequence.insert(sequence.end(), {"e", "r2B", "r84"});
+  EXPECT_EQ(Letters(again.Commands()), sequence);
+  EXPECT_FALSE(again.InProgrammingMode());
 }
 
 TEST(RadioLink, EscapeDuringAReadKeepsTheFields) {
@@ -249,20 +376,24 @@ TEST(RadioConfigurationCheck, TypeNotAllLettersAndDigitsShowsRawTexts) {
 TEST(RadioDatabaseSize, Answers) {
   struct Case {
     const char* answer;  // hex of the size text
+    int times;           // size questions so answered
     Outcome outcome;
     std::size_t messages;
   };
   const Case cases[] = {
-      {"31303030", Outcome::kFinished, 0},    // "1000": 4 096 bytes
-      {"31303031", Outcome::kStopped, 1},     // "1001"
-      {"3130303030", Outcome::kFinished, 1},  // "10000": asked again, then the real size
+      {"31303030", 1, Outcome::kFinished, 0},    // "1000": 4 096 bytes
+      {"3130303000", 1, Outcome::kFinished, 0},  // "1000" and its closing 0
+      {"31303031", 1, Outcome::kStopped, 1},     // "1001"
+      {"3130303030", 1, Outcome::kFinished, 1},  // "10000": asked again, then the real size
+      {"3130303030", 3, Outcome::kFinished, 3},  // asked again three times
+      {"3130303030", 4, Outcome::kStopped, 4},   // and not a fourth: three warnings, a stop
   };
   for (const Case& c : cases) {
     SimFaults faults;
-    faults.answers.push_back({'s', 1, 1, c.answer});
+    faults.answers.push_back({'s', 1, c.times, c.answer});
     LinkRun run(DatabaseFor(1), {}, faults);
-    EXPECT_EQ(run.Run(kCommandRead), c.outcome) << c.answer;
-    EXPECT_EQ(run.view.messages.size(), c.messages) << c.answer;
+    EXPECT_EQ(run.Run(kCommandRead), c.outcome) << c.answer << " x" << c.times;
+    EXPECT_EQ(run.view.messages.size(), c.messages) << c.answer << " x" << c.times;
   }
 }
 

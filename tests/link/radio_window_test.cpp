@@ -105,7 +105,7 @@ TEST(RadioWindowTest, EscapeKeyClosesMidRun) {
 }
 
 TEST(RadioWindowTest, OpeningAddsTheLinkDeviceWhenStartUpDidNot) {
-  CompressedClock clock;
+  UI_FAKE_CLOCK clock;
   UI_EVENT_MANAGER events(nullptr, UI_EVENT_MANAGER::kDefaultQueueSize, &clock);
   const auto display = UI_HEADLESS_DISPLAY::Text();
   UI_WINDOW_MANAGER wm(display.get(), &events);
