@@ -301,6 +301,7 @@ void IO_MSG::HandleReply(const std::string& reply) {
   }
   const int state = state_ & 0xFF;
   if (state == kLinkAnnounce || state == kLinkEstablish) {
+    retries_ = 0;  // an answer taken: the next command has all its retries
     Step();
     return;
   }
@@ -335,6 +336,7 @@ void IO_MSG::HandleReply(const std::string& reply) {
       break;
     case kKindReturn:
     case kKindSelectDatabase:
+      retries_ = 0;
       Result(lastKind_);
       break;
     default:

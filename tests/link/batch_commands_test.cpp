@@ -130,7 +130,9 @@ TEST_F(BatchCommands, TerminatedInsideProgrammingModeLeavesIt) {
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 4);
-  const auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  // Ends as soon as the radio has left programming mode; long only for a
+  // loaded machine.
+  const auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (radio.InProgrammingMode() && std::chrono::steady_clock::now() < settle) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

@@ -212,11 +212,16 @@ TEST(RadioLink, LineFaultsAreRetried) {
   checksum.badChecksum = 6;  // a record of an item answer
   SimFaults unknown;
   unknown.answers.push_back({'l', 1, 1, "{C99}"});
+  // Retries spent on announcing the link are not taken from the next
+  // command's.
+  SimFaults spent;
+  spent.answers.push_back({'\r', 1, 3, "{C01}"});
+  spent.answers.push_back({'r', 1, 3, "{C02}"});
   for (const Case& c : {Case{"lost character", lost}, Case{"bad checksum", checksum},
-                        Case{"unknown token", unknown}}) {
+                        Case{"unknown token", unknown}, Case{"retries spent before", spent}}) {
     LinkRun run(DatabaseFor(4), {}, c.faults);
     EXPECT_EQ(run.Run(kCommandRead), Outcome::kFinished) << c.what;
-    EXPECT_TRUE(run.view.messages.empty()) << c.what;
+    EXPECT_EQ(run.view.messages, std::vector<std::string>{}) << c.what;
   }
 }
 

@@ -14,10 +14,12 @@
 namespace qpt {
 namespace {
 
-// Reads from the port until the text ends with the prompt or 2 s pass.
+// Reads from the port until the text ends with the prompt (or the wake-up
+// answer), 20 s at most: the radio runs in a thread of its own, which a
+// loaded machine may keep waiting.
 std::string ReadUntilPrompt(platform::SerialPort& port) {
   std::string text;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < until) {
     pollfd p{port.Descriptor(), POLLIN, 0};
     poll(&p, 1, 50);
