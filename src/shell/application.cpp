@@ -140,6 +140,8 @@ void QPT_APPLICATION::Start() {
   // start-up defaults of the rules lock Edit items in its menu. The help
   // window follows once it is built.
   configuration_ = std::make_unique<CONFIGURATION>();
+  mainWindow_->mapList = &configuration_->Map();
+  mainWindow_->fieldList = &configuration_->Fields();
 }
 
 int QPT_APPLICATION::Run() {

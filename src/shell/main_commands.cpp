@@ -7,6 +7,7 @@
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
+#include "shell/radio_commands.h"
 #include "shell/state.h"
 #include "shell/validation_commands.h"
 #include "toolkit/display/display.h"
@@ -90,7 +91,9 @@ constexpr MainCommandRow kRows[] = {
     {kCmdFileName, kCmdFileName, TakeFileName},
     {kCmdFieldMessage, kCmdFieldMessage, ShowFieldMessage},
     {kCmdReopenEditMenu, kCmdReopenEditMenu, ReopenEditMenu},
+    {kCmdRead, kCmdRead, OpenRadio},
     {kCmdProgram, kCmdProgram, AskFinalValidation},
+    {kCmdProgramNoValidation, kCmdProgramNoValidation, OpenRadio},
     {kCmdSave, kCmdSaveAs, AskFinalValidation},
     {kCmdSaveValidated, kCmdSaveValidated, ValidateThenRun},
     {kCmdSaveAsValidated, kCmdSaveAsValidated, ValidateThenRun},

@@ -15,6 +15,9 @@
 
 namespace qpt {
 
+class FIELD_LIST;
+class MAPLIST;
+
 using STATUS_LINE = UI_STATUS_LINE;
 
 inline constexpr const char* kMainTitle = "Varn Programming Tool Version 1.08";
@@ -51,6 +54,11 @@ class MAIN_WINDOW : public UI_WINDOW {
   // Puts every field back to its default (New, Load): the field list's
   // ResetToDefaults once the field model joins the shell.
   std::function<void()> resetFields;
+
+  // The program's data, set by start-up once the configuration exists: the
+  // radio and file commands work on them.
+  MAPLIST* mapList = nullptr;
+  FIELD_LIST* fieldList = nullptr;
 
   STATUS_LINE& StatusLine() { return *statusLine_; }
   UI_PULLDOWN_MENU& MenuBar() { return *menuBar_; }

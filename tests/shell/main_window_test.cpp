@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "fields/fi_integer.h"
@@ -467,6 +468,37 @@ TEST_F(ShellTest, StartBuildsTheConfigurationAndNewResetsIt) {
   EXPECT_EQ(own->GetStoredValue(0), start);
   app_.reset();
   EXPECT_NE(&Fields(), &fields);
+}
+
+// Radio > Read, and Program once its question is answered, open the radio
+// window over the main window with the status line cleared.
+TEST_F(ShellTest, RadioCommandsOpenTheRadioWindow) {
+  char dir[] = "/tmp/qpt-radio-cmd-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string here = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  // COM1 names a device that does not exist: the run fails at once.
+  std::ofstream("RCF.INI") << "COMPORT = \"COM1\"\nCOM1DEVICE = \"" << dir << "/none\"\n";
+  for (EVENT_CODE code : {EVENT_CODE{kCmdRead}, EVENT_CODE{kCmdProgramNoValidation}}) {
+    Make();
+    app_->MainWindow().StatusLine().SetText("radio.dat");
+    // The failure is reported in a message; its OK is pressed.
+    std::string during;
+    After(10, [&] {
+      during = ScreenOf(*display_);
+      display_->InjectKey(K_ENTER);
+    });
+    app_->EventManager().Put(UI_EVENT(code));
+    Pump();
+    EXPECT_NE(during.find("Radio Window"), std::string::npos) << code << "\n" << during;
+    EXPECT_NE(during.find("ERROR! ASYNCH."), std::string::npos) << code << "\n" << during;
+    EXPECT_NE(app_->WindowManager().First(), &app_->MainWindow()) << code;
+    EXPECT_TRUE(display_->Find("Radio Window")) << code << "\n" << ScreenOf(*display_);
+    EXPECT_EQ(app_->MainWindow().StatusLine().Text(), "") << code;
+    app_.reset();
+  }
+  std::filesystem::current_path(here);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
