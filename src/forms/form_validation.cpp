@@ -148,6 +148,12 @@ int FORM_WINDOW::CloseValidation() {
   for (FORM_EDITOR* editor : FormEditors(*this)) {
     if (ValidateEditor(*editor) != -1) continue;
     UI_WINDOW_OBJECT& object = editor->Object();
+    // The refused editor stays current: the form's focus goes to it without
+    // a commit of the editor that had it (validated already).
+    const bool wasActive = active;
+    active = false;
+    UI_WINDOW::Focus(&object);
+    active = wasActive;
     if (object.IsKind(ID_FE_TEXT) || object.IsKind(ID_FE_NUMBER)) {
       // Back to the field that was refused.
       object.Event(UI_EVENT(S_NON_CURRENT));

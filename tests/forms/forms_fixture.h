@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -21,15 +23,18 @@
 
 namespace qpt::test {
 
-// Passes every message on to the real message window, keeping its text.
+// Passes every message on to the real message window, keeping its text;
+// just before the box waits, `showing` runs (the fixture answers it then).
 class MessageLog : public UI_ERROR_SYSTEM {
  public:
   void ReportError(UI_WINDOW_MANAGER& windowManager, const std::string& text) override {
     texts.push_back(text);
+    if (showing) showing();
     if (real != nullptr) real->ReportError(windowManager, text);
   }
   std::vector<std::string> texts;
   UI_ERROR_SYSTEM* real = nullptr;
+  std::function<void()> showing;
 };
 
 inline const char* DisplayName(Screen screen) {
@@ -52,11 +57,22 @@ class FormsTest : public ShellTest {
     accessLevel = level;
     stuck_ = false;
     log_.texts.clear();
-    // A box waiting for a key that never comes would wait for ever: after a
-    // long while of fake time, give up and say so.
-    After(600'000, [this] {
+    // A message box waits in a loop of its own, in which the fake clock
+    // moves: its " &OK " is pressed once the box is up.
+    log_.showing = [this] { After(1, [this] { display_->InjectKey(K_ENTER); }); };
+    Guard(1);
+  }
+
+  // A box that waits for a key that never comes would wait for ever: after a
+  // long while of fake time it is closed and the test fails; should that not
+  // help either, the test program ends rather than hang.
+  void Guard(int round) {
+    After(600'000, [this, round] {
       stuck_ = true;
-      for (int i = 0; i < 20; ++i) display_->InjectKey(K_ESC);
+      ADD_FAILURE() << "a window waited for a key that never came\n" << Shown();
+      if (round > 5) std::_Exit(3);
+      display_->InjectKey(K_ESC);
+      Guard(round + 1);
     });
   }
 

@@ -125,8 +125,7 @@ TEST_F(IdentityForm, OwnNumberIsRefusedOutsideTheFleetAndTheOldValueComesBack) {
       ASSERT_EQ(CurrentId(), "ownIndNum[0]");
       changeFlags = 0;
       Type(c.typed);
-      // Enter commits; a second Enter answers the message, if one comes.
-      Keys({K_ENTER, K_ENTER});
+      Keys({K_ENTER});
       const std::string where = std::string(c.typed) + " with highest " +
                                 std::to_string(c.highest) + " on " + DisplayName(screen);
       if (*c.message != '\0') {
@@ -206,7 +205,7 @@ TEST_F(IdentityForm, GroupNumberBoundsFollowTheFleet) {
     Keys({K_TAB});
     ASSERT_EQ(CurrentId(), "ownGpAdr_number[0]");
     Type(c.typed);
-    Keys({K_ENTER, K_ENTER});
+    Keys({K_ENTER});
     if (*c.message != '\0') {
       EXPECT_EQ(log_.texts, std::vector<std::string>{c.message}) << c.typed;
     } else {
@@ -236,7 +235,7 @@ TEST_F(IdentityForm, IdentOfAPrefixNeedsOne) {
     Type(c.prefix);
     Keys({K_TAB});
     Type(c.ident);
-    Keys({K_ENTER, K_ENTER});
+    Keys({K_ENTER});
     const std::string where = std::string(c.prefix) + "/" + c.ident;
     if (*c.message != '\0') {
       EXPECT_EQ(log_.texts, std::vector<std::string>{c.message}) << where;
@@ -271,7 +270,7 @@ TEST_F(IdentityForm, IndividualRangeHighEndFollowsItsLowEnd) {
     EXPECT_TRUE(log_.texts.empty()) << c.low << ": " << log_.texts.front();
     ASSERT_EQ(CurrentId(), "numRngForIndCallsHighVal[0]");
     Type(c.high);
-    Keys({K_ENTER, K_ENTER});
+    Keys({K_ENTER});
     const std::string where = std::string(c.low) + " - " + c.high;
     if (*c.message != '\0') {
       EXPECT_EQ(log_.texts, std::vector<std::string>{c.message}) << where;
