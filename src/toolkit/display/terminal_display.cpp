@@ -8,6 +8,7 @@
 
 #include <array>
 #include <clocale>
+#include <langinfo.h>
 #include <cstring>
 #include <unordered_map>
 
@@ -65,6 +66,9 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
     SetInstalled(false);
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return;
     std::setlocale(LC_ALL, "");
+    // A UTF-8 terminal shows the drawing characters as they are; others get
+    // the terminal's own line-drawing set.
+    unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (!::getenv("ESCDELAY")) set_escdelay(25);
     screen_ = newterm(nullptr, stdout, stdin);
     if (!screen_) return;
@@ -268,7 +272,7 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
   void DrawCell(int column, int line, const UI_CELL& cell) {
     short pair = 0;
     const attr_t attrs = Attributes(cell.attr, &pair);
-    const cchar_t* special = Special(cell.ch);
+    const cchar_t* special = unicode_ ? nullptr : Special(cell.ch);
     cchar_t c{};
     if (special) {
       // Read the line-drawing character out first: setcchar clears its
@@ -302,6 +306,7 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
   }
 
   SCREEN* screen_ = nullptr;
+  bool unicode_ = false;
   bool active_ = false;
   bool colours_ = false;
   bool hungUp_ = false;
