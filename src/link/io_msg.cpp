@@ -171,17 +171,15 @@ void IO_MSG::WriteItem(const RADIO_ITEM* item) {
   command_.kind = kKindWriteItem;
   command_.parameter = item != nullptr ? static_cast<std::int16_t>(item->GetNumber()) : 0;
   const int length = item != nullptr ? item->GetLength() : 0;
-  if (length >= kMessageDataSize) {
-    Report(kLinkFailure, kBufferOverflow);
-    return;
-  }
-  command_.length = static_cast<std::int16_t>(length);
+  // A length that does not fit stays marked as such, so that a retry is
+  // refused the same way and never sends the bytes of an earlier item.
+  command_.length = static_cast<std::int16_t>(std::min(length, kMessageDataSize));
   if (length == 0) {
     lastKind_ = kKindWriteItem;
     Result(kKindWriteItem);
     return;
   }
-  std::copy_n(item->GetDataPtr(), length, command_.data.begin());
+  if (length < kMessageDataSize) std::copy_n(item->GetDataPtr(), length, command_.data.begin());
   state_ |= kLinkNewWrite;
   Send();
 }
@@ -194,6 +192,12 @@ void IO_MSG::Send() {
   record.endChar = kLinkEndChar;
   lastKind_ = command_.kind;
   record.item = static_cast<std::uint8_t>(command_.parameter & 0xFF);
+  if (record.sendType == 4 && command_.length >= kMessageDataSize) {
+    waiting_ = false;
+    retries_ = 0;
+    Report(kLinkFailure, kBufferOverflow);
+    return;
+  }
   if (record.sendType == 4) {
     if ((state_ & kLinkNewWrite) != 0) {
       writeSequence_ = 0;

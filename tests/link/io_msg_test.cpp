@@ -57,6 +57,26 @@ TEST(IoMsgTest, ItemsThatNeedNoOrTooManyRecords) {
   EXPECT_EQ(run.radio.Commands().size(), 3u);  // nothing sent for either
 }
 
+TEST(IoMsgTest, RetryOfAnItemTooLongIsRefusedAgain) {
+  LinkRun run(DatabaseFor(1));
+  ASSERT_EQ(Command(run, kLinkOpen, 1).value, kKindAttention);
+  ASSERT_EQ(Command(run, kLinkEnterProgramming).value, kKindEnterProgramming);
+  RADIO_ITEM small(7, 3);
+  small.SetData(0, 1);
+  ASSERT_EQ(Command(run, kLinkWriteItem, 0, &small).value, kKindWriteItem);
+  RADIO_ITEM huge(8, 4096);
+  ASSERT_EQ(Command(run, kLinkWriteItem, 0, &huge).type, kLinkFailure);
+  const std::size_t sent = run.radio.Commands().size();
+  // Retry, as the Retry button asks: still too long, and item 7's bytes
+  // are not written as item 8.
+  const UI_EVENT again = Command(run, kLinkRetry);
+  EXPECT_EQ(again.type, kLinkFailure);
+  EXPECT_EQ(again.text, "SYSTEM_ERROR! buffer overflow: IO_MSG, Please report this error.");
+  run.clock.Settle();
+  EXPECT_EQ(run.radio.Commands().size(), sent);
+  EXPECT_EQ(run.radio.Database().Find(8), nullptr);
+}
+
 TEST(IoMsgTest, RadioReports) {
   struct Case {
     const char* what;
