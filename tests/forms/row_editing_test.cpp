@@ -1,0 +1,282 @@
+// Rows of an array on a form: placeholders of an empty table, F2 and F3 to
+// insert and delete rows, Ctrl+F2 and Ctrl+F3 for values, the next-table key,
+// the row labels on each display, and what happens when memory runs short.
+// The array is a small one of the test's own, with one member of each kind.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "forms/array_group.h"
+#include "forms/form_codes.h"
+#include "forms/form_layout.h"
+#include "forms_fixture.h"
+#include "toolkit/event_manager.h"
+
+namespace qpt::test {
+namespace {
+
+using E = FORM_ELEMENT;
+using M = FORM_MEMBER;
+
+constexpr std::array kMembers{
+    M{.identifier = "rows_num", .column = 2, .width = 2, .prompt = "#", .promptColumn = 0},
+    M{.identifier = "rows_name", .column = 7, .width = 8},
+    M{.identifier = "rows_kind", .column = 20, .width = 4},
+    M{.identifier = "rows_list", .column = 32, .width = 3},
+};
+
+constexpr std::array kLayout{
+    E{.kind = E::kField, .text = "plain", .column = 20, .line = 1, .width = 3,
+      .prompt = "Plain", .promptColumn = 2},
+    E{.kind = E::kTextBlock, .text = "   Num  Name        Kind        List", .column = 2,
+      .line = 3, .width = 40},
+    E{.kind = E::kRowGroup, .text = "rows", .column = 2, .line = 4, .width = 60, .height = 6,
+      .members = kMembers},
+    E{.kind = E::kField, .text = "after", .column = 20, .line = 11, .width = 3,
+      .prompt = "After", .promptColumn = 2},
+};
+
+class RowEditing : public FormsTest {
+ protected:
+  void TearDown() override {
+    SetFields(nullptr);
+    FormsTest::TearDown();
+    fields_.reset();
+  }
+
+  // The program, then the test's own field list in place of the
+  // configuration's for as long as the test runs.
+  void OpenRows(Screen screen, int rows, int nameMinimum = 1) {
+    Open(screen);
+    fields_ = std::make_unique<FIELD_LIST>();
+    FIELD_LIST& f = *fields_;
+    f.Add(std::make_unique<FI_INTEGER>("plain", nullptr, FI_INTEGER::Setup{1, 0, 999}));
+    auto& array = f.Add(std::make_unique<FI_ARRAY>("rows", 4, 5, 0, 0));
+    auto& num = f.Add(std::make_unique<FI_INTEGER>("rows_num", &array, FI_INTEGER::Setup{7, 0, 99}));
+    auto& name = f.Add(std::make_unique<FI_STRING>("rows_name", &array, "new", 8, 0,
+                                                   FieldShape{1, static_cast<std::uint8_t>(nameMinimum), 1, 0}));
+    auto& kind = f.Add(std::make_unique<FI_BUTT>("rows_kind", &array, 3, 10, 0, 4));
+    kind.SetChoice(0, "Full", 10);
+    kind.SetChoice(1, "Area", 11);
+    kind.SetChoice(2, "Zone", 12);
+    auto& list = f.Add(std::make_unique<FI_ENUM>("rows_list", &array, 2, 0, 0, 3));
+    list.SetChoice(0, "Off", 0);
+    list.SetChoice(1, "On", 1);
+    array.SetMember(0, &num);
+    array.SetMember(1, &name);
+    array.SetMember(2, &kind);
+    array.SetMember(3, &list);
+    f.Add(std::make_unique<FI_INTEGER>("after", nullptr, FI_INTEGER::Setup{2, 0, 999}));
+    SetFields(fields_.get());
+    array.SetRowsInUse(rows);
+    for (int r = 0; r < rows; ++r) {
+      num.SetValue(10 + r, r);
+      name.SetValue(std::string(1, static_cast<char>('A' + r)), r);
+      kind.SetEnumPosition(r % 3, r);
+    }
+    auto form = std::make_unique<FORM_WINDOW>(0, "Rows", FORM_EDIT, 7, 2, 70, 16);
+    BuildFormLayout(*form, kLayout);
+    form_ = form.get();
+    app_->WindowManager().Add(std::move(form));
+    Work();
+  }
+
+  FI_ARRAY& Array() const { return *fields_->FindAs<FI_ARRAY>("rows"); }
+  FI_ARRAY_GROUP& Group() const { return *Array().GetGroupWindow(); }
+  // The names of the rows in use, as stored and as shown.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    FI_STRING* name = fields_->FindAs<FI_STRING>("rows_name");
+    for (int r = 0; r < Array().RowsInUse(); ++r) {
+      out.push_back(name->GetValue(r) + "/" + EditorOf("rows_name", r)->Text());
+    }
+    return out;
+  }
+  int RowLabels() const {
+    int n = 0;
+    for (const auto& o : Group().Objects()) n += o->IsKind(ID_ROW_LABEL) ? 1 : 0;
+    return n;
+  }
+  void ToRow(int row) {
+    Keys({K_TAB});  // into the table
+    for (int i = 0; i < row * 4; ++i) Keys({K_TAB});
+    ASSERT_EQ(CurrentId(), "rows_num[" + std::to_string(row) + "]");
+  }
+
+  std::unique_ptr<FIELD_LIST> fields_;
+  FORM_WINDOW* form_ = nullptr;
+};
+
+TEST_F(RowEditing, EmptyTableShowsPlaceholdersAndF2MakesItsFirstRow) {
+  for (Screen screen : {Screen::kText, Screen::kGraphics}) {
+    OpenRows(screen, 0);
+    for (const char* id : {"rows_num", "rows_name", "rows_kind", "rows_list"}) {
+      EXPECT_EQ(EditorOf(id, 0)->Text(), "!") << id << " on " << DisplayName(screen);
+    }
+    auto* list = dynamic_cast<FE_CHOICE*>(EditorOf("rows_list", 0));
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->Count(); ++i) EXPECT_EQ(list->EntryText(i), "!");
+    // Typing into a placeholder stores nothing.
+    Keys({K_TAB});
+    ASSERT_EQ(CurrentId(), "rows_num[0]");
+    Type("42");
+    Keys({K_TAB});
+    EXPECT_EQ(EditorOf("rows_num", 0)->Text(), "!");
+    EXPECT_EQ(Array().RowsInUse(), 0);
+    Keys({Shift(K_TAB), KeyF(2)});
+    EXPECT_EQ(Array().RowsInUse(), 1);
+    EXPECT_EQ(EditorOf("rows_num", 0)->Text(), "7");
+    EXPECT_EQ(EditorOf("rows_name", 0)->Text(), "new");
+    EXPECT_EQ(EditorOf("rows_kind", 0)->Text(), "Full");
+    EXPECT_EQ(list->Text(), "Off");
+    EXPECT_EQ(list->EntryText(1), "On");
+    EXPECT_EQ(CurrentId(), "rows_num[0]");
+    EXPECT_NE(changeFlags & kDataChanged, 0);
+    // F3 on the only row, with no minimum: placeholders again.
+    Keys({KeyF(3)});
+    EXPECT_EQ(Array().RowsInUse(), 0);
+    EXPECT_EQ(EditorOf("rows_name", 0)->Text(), "!");
+    EXPECT_TRUE(log_.texts.empty()) << log_.texts.front();
+    Keys({KeyF(3)});
+    EXPECT_EQ(log_.texts, std::vector<std::string>{"ERROR! Cannot delete this row"});
+    EXPECT_FALSE(stuck_);
+    app_.reset();
+  }
+}
+
+TEST_F(RowEditing, F2OpensARowBelowTheCurrentOneAndStopsAtTheMaximum) {
+  for (Screen screen : {Screen::kText, Screen::kGraphics}) {
+    OpenRows(screen, 4);
+    ToRow(1);
+    Keys({KeyF(2)});
+    EXPECT_EQ(Array().RowsInUse(), 5) << DisplayName(screen);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A/A", "B/B", "new/new", "C/C", "D/D"}));
+    EXPECT_EQ(CurrentId(), "rows_num[2]");
+    EXPECT_EQ(EditorOf("rows_num", 3)->Text(), "12");
+    EXPECT_EQ(EditorOf("rows_kind", 4)->Text(), "Full");  // row 3's kind, moved down
+    // The devices are back once the queued events are done.
+    EXPECT_EQ(devicesSuspended, 0);
+    EXPECT_TRUE(app_->EventManager().Device(E_KEY)->On());
+    EXPECT_TRUE(app_->EventManager().Device(E_MOUSE)->On());
+    // Tab goes through the new row in line order.
+    Keys({K_TAB});
+    EXPECT_EQ(CurrentId(), "rows_name[2]");
+    Keys({KeyF(2)});
+    EXPECT_EQ(log_.texts, std::vector<std::string>{"ERROR! Cannot insert row"});
+    EXPECT_EQ(Array().RowsInUse(), 5);
+    EXPECT_FALSE(stuck_);
+    app_.reset();
+  }
+}
+
+TEST_F(RowEditing, RowLabelsFollowNewRowsOnGraphicsOnly) {
+  struct Case {
+    Screen screen;
+    int labelsAfterInsert;  // the four rows had four
+  } const cases[] = {{Screen::kText, 4}, {Screen::kGraphics, 5}};
+  for (const Case& c : cases) {
+    OpenRows(c.screen, 4);
+    EXPECT_EQ(RowLabels(), 4);
+    ToRow(3);
+    Keys({KeyF(2)});
+    EXPECT_EQ(RowLabels(), c.labelsAfterInsert) << DisplayName(c.screen);
+    Keys({KeyF(3)});
+    EXPECT_EQ(Array().RowsInUse(), 4);
+    EXPECT_EQ(RowLabels(), 4) << DisplayName(c.screen);  // the bottom line's went
+    app_.reset();
+  }
+}
+
+TEST_F(RowEditing, F3MovesTheRowsBelowUpAndKeepsTheFocusOnItsLine) {
+  for (Screen screen : {Screen::kText, Screen::kGraphics}) {
+    OpenRows(screen, 4);
+    ToRow(1);
+    Keys({K_TAB});  // on the name of row 1
+    Keys({KeyF(3)});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A/A", "C/C", "D/D"})) << DisplayName(screen);
+    EXPECT_EQ(CurrentId(), "rows_num[1]");
+    EXPECT_EQ(EditorOf("rows_num", 3), nullptr);  // the bottom line went
+    // On the last row the focus goes up a line.
+    Keys({K_TAB, K_TAB, K_TAB, K_TAB});
+    ASSERT_EQ(CurrentId(), "rows_num[2]");
+    Keys({KeyF(3)});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A/A", "C/C"}));
+    EXPECT_EQ(CurrentId(), "rows_num[1]");
+    EXPECT_TRUE(log_.texts.empty()) << log_.texts.front();
+    // Tab still runs off the table into the next field.
+    Keys({K_TAB, K_TAB, K_TAB, K_TAB});
+    EXPECT_EQ(CurrentId(), "after[0]");
+    app_.reset();
+  }
+}
+
+TEST_F(RowEditing, NextTableKeyLeavesTheTableAndDoesNothingOutsideOne) {
+  for (RAW_KEY key : {Ctrl(K_F6), Ctrl(K_TAB), CtrlLetter('t')}) {
+    OpenRows(Screen::kText, 3);
+    Keys({key});
+    EXPECT_EQ(CurrentId(), "plain[0]") << KeyName(key);
+    ToRow(1);
+    Keys({K_TAB, key});
+    EXPECT_EQ(CurrentId(), "after[0]") << KeyName(key);
+    app_.reset();
+  }
+}
+
+TEST_F(RowEditing, ValuesOfARowAreInsertedAndDeletedWithinItsLimits) {
+  OpenRows(Screen::kText, 2, /*nameMinimum=*/0);
+  ToRow(0);
+  // One value a row: a number has no room for a second one, and its refusal
+  // comes as a field message after the commit.
+  Keys({Ctrl(K_F2)});
+  EXPECT_EQ(log_.texts, std::vector<std::string>{"ERROR! Cannot insert this object"});
+  Keys({Ctrl(K_F3)});
+  EXPECT_EQ(log_.texts.back(), "ERROR! Cannot delete this object");
+  log_.texts.clear();
+  // A name may go down to no value: the row shows its placeholder.
+  Keys({K_TAB, Ctrl(K_F3)});
+  ASSERT_EQ(CurrentId(), "rows_name[0]");
+  EXPECT_EQ(fields_->FindByIdentifier("rows_name")->GetInUse(0), 0);
+  EXPECT_EQ(EditorOf("rows_name", 0)->Text(), "!");
+  Keys({Ctrl(K_F2)});
+  EXPECT_EQ(fields_->FindByIdentifier("rows_name")->GetInUse(0), 1);
+  EXPECT_EQ(EditorOf("rows_name", 0)->Text(), "new");
+  EXPECT_TRUE(log_.texts.empty()) << log_.texts.front();
+}
+
+TEST_F(RowEditing, RunningShortOfMemoryForANewRowClosesTheForm) {
+  OpenRows(Screen::kText, 2);
+  ToRow(0);
+  {
+    FreeMemoryAs low(3999);
+    Keys({KeyF(2)});
+  }
+  EXPECT_EQ(log_.texts,
+            (std::vector<std::string>{
+                "Error! Heap Overflow :Creating more object on this form may cause failure.",
+                "ERROR! Heap Allocation Error - Closing Window"}));
+  EXPECT_EQ(Front(), &app_->MainWindow());
+  EXPECT_EQ(Array().RowsInUse(), 2);
+  EXPECT_FALSE(stuck_);
+}
+
+TEST_F(RowEditing, FormMadeShortOfMemoryShowsWhatItHasAndSaysSo) {
+  Open(Screen::kText);
+  {
+    FreeMemoryAs low(3999);
+    app_->EventManager().Put(UI_EVENT(11001));
+    Work();
+  }
+  EXPECT_EQ(log_.texts,
+            (std::vector<std::string>{
+                "Error! Heap Overflow :Creating more object on this form may cause failure.",
+                "HeapAllocationError - not all rows could be made"}));
+  auto* form = dynamic_cast<FORM_WINDOW*>(Front());
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Text(), "Unit - Identity");
+  EXPECT_EQ(EditorOf("ownIndNum"), nullptr);
+  EXPECT_FALSE(stuck_);
+}
+
+}  // namespace
+}  // namespace qpt::test
