@@ -245,7 +245,16 @@ void IO_MSG::Poll() {
     Fail(code);
     return;
   }
-  if (count == 0) {
+  char c = 0;
+  int got = 0;
+  if (count > 0) {
+    if (const int code = port_.ReadChar(c, got, status); code != 0) {
+      Fail(code);
+      return;
+    }
+  }
+  if (got == 0) {
+    // Nothing came (also when a count promised more than a read gave).
     charsWaiting_ = 0;
     if (port_.HungUp()) {
       // The device went away (an adapter pulled out): no answer can come.
@@ -255,14 +264,7 @@ void IO_MSG::Poll() {
     }
     return;
   }
-  char c = 0;
-  int got = 0;
-  if (const int code = port_.ReadChar(c, got, status); code != 0) {
-    Fail(code);
-    return;
-  }
   charsWaiting_ = count - got;
-  if (got == 0) return;
   ++charsReceived_;
   if ((status & kLineErrorMask) != 0) {
     Fail(kErrorLine);
