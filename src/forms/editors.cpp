@@ -356,8 +356,18 @@ EVENT_CODE FE_CHOICE::Event(const UI_EVENT& event) {
       return result;
     }
     default:
-      return UI_COMBO_BOX::Event(event);
+      break;
   }
+  // A choice the user picks is committed at once, as on leaving the list:
+  // closing the form shows the stored values again, and a pick that waited
+  // for a focus change (the only editable field of a form has none) would be
+  // lost.
+  const std::string before = UI_COMBO_BOX::Text();
+  const EVENT_CODE result = UI_COMBO_BOX::Event(event);
+  if (!ListOpen() && UI_COMBO_BOX::Text() != before && RowInUse()) {
+    ChoiceCommit(list_, Index(), *this, S_FOCUS_LOST);
+  }
+  return result;
 }
 
 // ---- FE_BUTTON ----------------------------------------------------------------
