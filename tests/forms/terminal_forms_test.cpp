@@ -1,0 +1,124 @@
+// The forms in a real terminal: `qpt -t` in an 80 x 25 tmux pane, the
+// "Unit - Identity" form opened from the Edit menu and used with the keys a
+// technician presses, read back with capture-pane.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    std::array<char, 4096> buf{};
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    pclose(p);
+  }
+  return out;
+}
+
+class TerminalForms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is missing";
+    const std::string binary = std::string(QPT_BINARY_DIR) + "/src/qpt";
+    ASSERT_EQ(access(binary.c_str(), X_OK), 0) << binary << " is not built";
+    char tmpl[] = "/tmp/qpt-forms-tmux-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    tmux_ = "LANG=C.UTF-8 tmux -u -L qpt-forms-" + std::to_string(getpid()) + " ";
+    const std::string script = dir_ + "/run.sh";
+    std::ofstream(script) << "cd '" << dir_ << "' && '" << binary << "' -t\n"
+                          << "echo \"EXIT=$?\"\nsleep 60\n";
+    ASSERT_EQ(
+        std::system((tmux_ + "new-session -d -s qpt -x 80 -y 25 'sh " + script + "'").c_str()), 0);
+  }
+  void TearDown() override {
+    if (!tmux_.empty()) std::system((tmux_ + "kill-server >/dev/null 2>&1").c_str());
+    if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
+  }
+
+  std::string Screen() { return Output(tmux_ + "capture-pane -p -t qpt"); }
+  // Waits (up to 10 s) until the screen shows, or no longer shows, `text`.
+  std::string WaitFor(const std::string& text, bool shown = true) {
+    std::string screen;
+    for (int i = 0; i < 200; ++i) {
+      screen = Screen();
+      if ((screen.find(text) != std::string::npos) == shown) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return screen;
+  }
+  void Keys(const std::string& keys) { std::system((tmux_ + "send-keys -t qpt " + keys).c_str()); }
+  static bool Has(const std::string& screen, const std::string& text) {
+    return screen.find(text) != std::string::npos;
+  }
+  // The line of the screen holding `text`, or "".
+  static std::string LineWith(const std::string& screen, const std::string& text) {
+    const std::size_t at = screen.find(text);
+    if (at == std::string::npos) return {};
+    const std::size_t start = screen.rfind('\n', at);
+    const std::size_t end = screen.find('\n', at);
+    return screen.substr(start == std::string::npos ? 0 : start + 1,
+                         end == std::string::npos ? std::string::npos : end - start - 1);
+  }
+
+  std::string dir_, tmux_;
+};
+
+TEST_F(TerminalForms, IdentityFormRefusesValidatesAndCloses) {
+  ASSERT_TRUE(Has(WaitFor("Programming Software for Q7310 Radios"), "Q7310")) << Screen();
+  Keys("M-e");
+  ASSERT_TRUE(Has(WaitFor("Unit - Identity"), "Unit - Identity")) << Screen();
+  Keys("Down Enter");
+  std::string screen = WaitFor("Own Individual Number");
+  ASSERT_TRUE(Has(screen, "Own Group Address 4")) << screen;
+  EXPECT_TRUE(Has(screen, "Number or  Prefix/Ident (MPT1327 Format)")) << screen;
+
+  // Out of the fleet: refused, and the old number is back.
+  Keys("1 9 Enter");
+  screen = WaitFor("ERROR! Out of bounds - 19 is less than");
+  EXPECT_TRUE(Has(screen, "ERROR! Out of bounds - 19 is less than")) << screen;
+  Keys("Enter");
+  screen = WaitFor("ERROR! Out of bounds", false);
+  EXPECT_TRUE(Has(LineWith(screen, "Own Individual Number"), " 20 ")) << screen;
+
+  // Taken, and on to the table: no row can be added to the four addresses.
+  Keys("5 5 Tab F2");
+  screen = WaitFor("ERROR! Cannot insert row");
+  EXPECT_TRUE(Has(screen, "ERROR! Cannot insert row")) << screen;
+  Keys("Enter");
+  WaitFor("ERROR! Cannot insert row", false);
+
+  // Esc asks; Yes validates and closes; the Edit menu drops down again.
+  Keys("Escape");
+  screen = WaitFor("Perform Validation?");
+  ASSERT_TRUE(Has(screen, "Perform Validation?")) << screen;
+  Keys("y");
+  screen = WaitFor("Own Individual Number", false);
+  EXPECT_FALSE(Has(screen, "Own Individual Number")) << screen;
+  EXPECT_TRUE(Has(WaitFor("Unit - Preset Calls"), "Unit - Preset Calls")) << Screen();
+
+  // Opened again, the form shows what was taken.
+  Keys("Down Enter");
+  screen = WaitFor("Own Individual Number");
+  EXPECT_TRUE(Has(LineWith(screen, "Own Individual Number"), " 55 ")) << screen;
+  Keys("Escape");
+  WaitFor("Perform Validation?");
+  Keys("n");
+  WaitFor("Own Individual Number", false);
+  Keys("Escape M-q");
+  WaitFor("Exit QPT");
+  Keys("Enter");
+  EXPECT_TRUE(Has(WaitFor("EXIT="), "EXIT=0")) << Screen();
+}
+
+}  // namespace
