@@ -128,6 +128,13 @@ TEST(RadioProtocolTest, InjectedAnswersReplaceTheCommands) {
   std::vector<std::string> answers;
   for (int i = 0; i < 5; ++i) answers.push_back(Feed(radio, one));
   EXPECT_EQ(answers, (std::vector<std::string>{">", "{C02}\r\n>", "{C02}\r\n>", "{C02}\r\n>", ">"}));
+
+  // A raw answer is sent as it is: half an answer and no prompt.
+  SimFaults cut;
+  cut.answers.push_back({'r', 1, 1, "0000", true});
+  RadioProtocol radio2 = AwakeRadio(cut);
+  EXPECT_EQ(Feed(radio2, "r00\r"), "0000");
+  EXPECT_EQ(Feed(radio2, "r2B\r").back(), '>');
 }
 
 TEST(RadioProtocolTest, LineFaults) {

@@ -67,6 +67,24 @@ TEST(SimulatedRadioTest, PortStatesAndCodes) {
   EXPECT_EQ(port.Open(radio.DevicePath()), platform::kSerialAlreadyOpen);
 }
 
+TEST(SimulatedRadioTest, HangupTakesTheDeviceAway) {
+  SimulatedRadio radio(RadioProtocol({}, SimIdentity{}));
+  ASSERT_TRUE(radio.Open());
+  const std::string path = radio.DevicePath();
+  platform::SerialPort port;
+  ASSERT_EQ(port.Open(path), 0);
+  EXPECT_FALSE(port.HungUp());
+  radio.Hangup();
+  EXPECT_TRUE(port.HungUp());
+  int count = 0, status = 0;
+  // The line's failures read as a port that is not there any more.
+  EXPECT_EQ(port.InputWaiting(count, status), platform::kSerialNotFound);
+  EXPECT_EQ(port.WriteText("^"), platform::kSerialNotFound);
+  port.Close();
+  EXPECT_EQ(port.Open(path), platform::kSerialNotFound);
+  EXPECT_EQ(radio.Descriptor(), -1);
+}
+
 TEST(SimulatedRadioTest, DeviceHeldByAnotherProcess) {
   SimulatedRadio radio(RadioProtocol({}, SimIdentity{}));
   ASSERT_TRUE(radio.Open());
