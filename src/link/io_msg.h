@@ -3,7 +3,8 @@
 // radio, sends records, collects each answer up to the radio's prompt one
 // character per poll, checks and decodes it, retries, and answers with result
 // events. Time-outs run on the event manager's monotonic clock in whole
-// seconds.
+// seconds. Closing the link (12021, or the device's end with the program)
+// first tells a radio that may be in programming mode to leave it.
 #pragma once
 
 #include <cstdint>
