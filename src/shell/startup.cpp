@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "datafile/configuration_file.h"
+#include "platform/beep.h"
 #include "platform/memory.h"
 #include "settings/settings.h"
 #include "settings/settings_keys.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/message_window.h"
 #include "shell/state.h"
 #include "toolkit/display/terminal_display.h"
 
@@ -38,6 +41,23 @@ std::unique_ptr<UI_DISPLAY> ChooseDisplay(bool textMode) {
   return CreateDisplay(DisplayKind::kTerminal);
 }
 
+// Start-up with a data file: File > Load of it before the first key. The
+// main window takes its name; a file that cannot be loaded is reported and
+// the defaults stay.
+void LoadStartupFile(QPT_APPLICATION& app, const std::string& path) {
+  std::string message;
+  std::error_code ec;
+  const std::string full = std::filesystem::absolute(path, ec).string();
+  if (LoadConfiguration(app.Configuration().Fields(), app.Configuration().Map(), path,
+                        message) == 0) {
+    app.MainWindow().SetFileName(ec ? path : full);
+    platform::Beep();
+  } else {
+    ShowMessage(&app.WindowManager(), 0, "", " &OK ", "", "%s", message.c_str());
+  }
+  app.EventManager().Put(UI_EVENT(S_REDISPLAY));  // the screen without the box
+}
+
 }  // namespace
 
 int RunInteractive(int argc, char** argv) {
@@ -62,6 +82,7 @@ int RunInteractive(int argc, char** argv) {
     QPT_APPLICATION app(std::move(display));
     app.helpFileName = helpFile;
     app.Start();
+    if (auto file = StartupDataFile(argc, argv)) LoadStartupFile(app, *file);
     status = app.Run();
   }
   PrintHeapLines(stdout);

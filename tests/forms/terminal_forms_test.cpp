@@ -12,6 +12,9 @@
 #include <string>
 #include <thread>
 
+#include "support/run_qpt.h"
+
+namespace qpt {
 namespace {
 
 std::string Output(const std::string& command) {
@@ -34,10 +37,16 @@ class TerminalForms : public ::testing::Test {
     char tmpl[] = "/tmp/qpt-forms-tmux-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir_ = tmpl;
-    tmux_ = "LANG=C.UTF-8 tmux -u -L qpt-forms-" + std::to_string(getpid()) + " ";
+    binary_ = binary;
+    static int sessions = 0;
+    tmux_ = "LANG=C.UTF-8 tmux -u -L qpt-forms-" + std::to_string(getpid()) + "-" +
+            std::to_string(++sessions) + " ";
+  }
+  // `qpt -t` and its further arguments, in the test's directory.
+  void Start(const std::string& arguments = "") {
     const std::string script = dir_ + "/run.sh";
-    std::ofstream(script) << "cd '" << dir_ << "' && '" << binary << "' -t\n"
-                          << "echo \"EXIT=$?\"\nsleep 60\n";
+    std::ofstream(script) << "cd '" << dir_ << "' && '" << binary_ << "' -t " << arguments
+                          << "\necho \"EXIT=$?\"\nsleep 60\n";
     ASSERT_EQ(
         std::system((tmux_ + "new-session -d -s qpt -x 80 -y 25 'sh " + script + "'").c_str()), 0);
   }
@@ -71,10 +80,11 @@ class TerminalForms : public ::testing::Test {
                          end == std::string::npos ? std::string::npos : end - start - 1);
   }
 
-  std::string dir_, tmux_;
+  std::string dir_, tmux_, binary_;
 };
 
 TEST_F(TerminalForms, IdentityFormRefusesValidatesAndCloses) {
+  Start();
   ASSERT_TRUE(Has(WaitFor("Programming Software for Q7310 Radios"), "Q7310")) << Screen();
   Keys("M-e");
   ASSERT_TRUE(Has(WaitFor("Unit - Identity"), "Unit - Identity")) << Screen();
@@ -121,4 +131,42 @@ TEST_F(TerminalForms, IdentityFormRefusesValidatesAndCloses) {
   EXPECT_TRUE(Has(WaitFor("EXIT="), "EXIT=0")) << Screen();
 }
 
+TEST_F(TerminalForms, StartsWithTheDataFileItIsGiven) {
+  ASSERT_EQ(test::RunQpt(dir_, {"new", "base.dat"}).status, 0);
+  ASSERT_EQ(test::RunQpt(dir_, {"set", "base.dat", "-o", "radio.dat", "ownIndNum=77"}).status, 0);
+  Start("radio.dat");
+  std::string screen = WaitFor("radio.dat");
+  EXPECT_TRUE(Has(screen, dir_ + "/radio.dat")) << screen;
+  Keys("M-e");
+  WaitFor("Unit - Identity");
+  Keys("Down Enter");
+  screen = WaitFor("Own Individual Number");
+  EXPECT_TRUE(Has(LineWith(screen, "Own Individual Number"), " 77 ")) << screen;
+}
+
+TEST_F(TerminalForms, AFileThatCannotBeLoadedIsReportedAndTheDefaultsStay) {
+  struct Case {
+    const char* file;
+    const char* says;  // the message's start (the box wraps the rest)
+  } const cases[] = {{"missing.dat", "ERROR! The File was not found"},
+                     {"broken.dat", "ERROR! Invalid or corrupted Data"}};
+  bool first = true;
+  for (const Case& c : cases) {
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    first = false;
+    test::WriteFile(dir_ + "/broken.dat", "no records here\n");
+    Start(c.file);
+    std::string screen = WaitFor(c.says);
+    EXPECT_TRUE(Has(screen, c.says)) << c.file << "\n" << screen;
+    Keys("Enter");
+    screen = WaitFor(c.says, false);
+    EXPECT_FALSE(Has(screen, c.says)) << c.file << "\n" << screen;
+    EXPECT_TRUE(Has(screen, "Untitled")) << c.file << "\n" << screen;
+  }
+}
+
 }  // namespace
+}  // namespace qpt
