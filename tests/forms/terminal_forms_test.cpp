@@ -66,6 +66,16 @@ class TerminalForms : public ::testing::Test {
     }
     return screen;
   }
+  // Waits (up to 10 s) until the line holding `label` also holds `value`.
+  std::string WaitForValue(const std::string& label, const std::string& value) {
+    std::string screen;
+    for (int i = 0; i < 200; ++i) {
+      screen = Screen();
+      if (Has(LineWith(screen, label), value)) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return screen;
+  }
   void Keys(const std::string& keys) { std::system((tmux_ + "send-keys -t qpt " + keys).c_str()); }
   static bool Has(const std::string& screen, const std::string& text) {
     return screen.find(text) != std::string::npos;
@@ -98,7 +108,8 @@ TEST_F(TerminalForms, IdentityFormRefusesValidatesAndCloses) {
   screen = WaitFor("ERROR! Out of bounds - 19 is less than");
   EXPECT_TRUE(Has(screen, "ERROR! Out of bounds - 19 is less than")) << screen;
   Keys("Enter");
-  screen = WaitFor("ERROR! Out of bounds", false);
+  WaitFor("ERROR! Out of bounds", false);
+  screen = WaitForValue("Own Individual Number", " 20 ");
   EXPECT_TRUE(Has(LineWith(screen, "Own Individual Number"), " 20 ")) << screen;
 
   // Taken, and on to the table: no row can be added to the four addresses.
@@ -119,7 +130,7 @@ TEST_F(TerminalForms, IdentityFormRefusesValidatesAndCloses) {
 
   // Opened again, the form shows what was taken.
   Keys("Down Enter");
-  screen = WaitFor("Own Individual Number");
+  screen = WaitForValue("Own Individual Number", " 55 ");
   EXPECT_TRUE(Has(LineWith(screen, "Own Individual Number"), " 55 ")) << screen;
   Keys("Escape");
   WaitFor("Perform Validation?");
@@ -140,7 +151,7 @@ TEST_F(TerminalForms, StartsWithTheDataFileItIsGiven) {
   Keys("M-e");
   WaitFor("Unit - Identity");
   Keys("Down Enter");
-  screen = WaitFor("Own Individual Number");
+  screen = WaitForValue("Own Individual Number", " 77 ");
   EXPECT_TRUE(Has(LineWith(screen, "Own Individual Number"), " 77 ")) << screen;
 }
 
@@ -162,9 +173,10 @@ TEST_F(TerminalForms, AFileThatCannotBeLoadedIsReportedAndTheDefaultsStay) {
     std::string screen = WaitFor(c.says);
     EXPECT_TRUE(Has(screen, c.says)) << c.file << "\n" << screen;
     Keys("Enter");
-    screen = WaitFor(c.says, false);
-    EXPECT_FALSE(Has(screen, c.says)) << c.file << "\n" << screen;
+    EXPECT_FALSE(Has(WaitFor(c.says, false), c.says)) << c.file;
+    screen = WaitFor("Untitled");  // the screen drawn again without the box
     EXPECT_TRUE(Has(screen, "Untitled")) << c.file << "\n" << screen;
+    EXPECT_FALSE(Has(screen, c.says)) << c.file << "\n" << screen;
   }
 }
 
