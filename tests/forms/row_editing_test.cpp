@@ -223,6 +223,19 @@ TEST_F(RowEditing, NextTableKeyLeavesTheTableAndDoesNothingOutsideOne) {
   }
 }
 
+TEST_F(RowEditing, CtrlLeftAndRightScrollTheTableSidewaysButNotFromAButton) {
+  OpenRows(Screen::kText, 2);
+  ToRow(0);
+  Keys({Ctrl(K_RIGHT), Ctrl(K_RIGHT)});
+  EXPECT_EQ(Group().scrollColumn, 2);
+  Keys({Ctrl(K_LEFT)});
+  EXPECT_EQ(Group().scrollColumn, 1);
+  Keys({K_TAB, K_TAB});
+  ASSERT_EQ(CurrentId(), "rows_kind[0]");
+  Keys({Ctrl(K_RIGHT)});
+  EXPECT_EQ(Group().scrollColumn, 1);
+}
+
 TEST_F(RowEditing, ValuesOfARowAreInsertedAndDeletedWithinItsLimits) {
   OpenRows(Screen::kText, 2, /*nameMinimum=*/0);
   ToRow(0);
