@@ -4,6 +4,7 @@
 #include "platform/memory.h"
 #include "platform/os_shell.h"
 #include "shell/edit_forms.h"
+#include "shell/file_commands.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -95,6 +96,7 @@ constexpr MainCommandRow kRows[] = {
     {kCmdProgram, kCmdProgram, AskFinalValidation},
     {kCmdProgramNoValidation, kCmdProgramNoValidation, OpenRadio},
     {kCmdSave, kCmdSaveAs, AskFinalValidation},
+    {kCmdSaveNoValidation, kCmdSaveNoValidation, SaveData},
     {kCmdSaveValidated, kCmdSaveValidated, ValidateThenRun},
     {kCmdSaveAsValidated, kCmdSaveAsValidated, ValidateThenRun},
     {kCmdProgramValidated, kCmdProgramValidated, ValidateThenRun},

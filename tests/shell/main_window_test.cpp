@@ -501,5 +501,40 @@ TEST_F(ShellTest, RadioCommandsOpenTheRadioWindow) {
   std::filesystem::remove_all(dir);
 }
 
+// Save, once its question is answered No, writes the current file: success
+// on the status line; a failure in a message, with the old file kept.
+TEST_F(ShellTest, SaveWritesTheCurrentFile) {
+  char dir[] = "/tmp/qpt-save-cmd-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string good = std::string(dir) + "/radio.dat";
+  const std::string bad = std::string(dir) + "/no/such/dir/radio.dat";
+  struct Case {
+    std::string file;
+    bool written;
+  } const cases[] = {{good, true}, {bad, false}};
+  for (const Case& c : cases) {
+    Make();
+    app_->EventManager().Put(UI_EVENT(kCmdFileName, c.file));
+    Pump();
+    std::string during;
+    After(10, [&] {
+      during = ScreenOf(*display_);
+      display_->InjectKey(K_ENTER);
+    });
+    app_->EventManager().Put(UI_EVENT(kCmdSaveNoValidation));
+    Pump();
+    EXPECT_EQ(std::filesystem::exists(c.file), c.written) << c.file;
+    if (c.written) {
+      EXPECT_EQ(app_->MainWindow().StatusLine().Text(), "Radio data written to " + c.file + ".");
+    } else {
+      EXPECT_NE(during.find("The Program  failed to map & save the"), std::string::npos)
+          << during;
+    }
+    clock_.Advance(1000);
+    app_.reset();
+  }
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace qpt::test
