@@ -180,5 +180,42 @@ TEST_F(TerminalForms, AFileThatCannotBeLoadedIsReportedAndTheDefaultsStay) {
   }
 }
 
+// A technician's day in small: a file opened on the command line, a value
+// refused then taken, the form closed with validation, File > Save without
+// the final validation, and the value found in the file afterwards.
+TEST_F(TerminalForms, AnEditedValueIsSavedToTheFileItCameFrom) {
+  ASSERT_EQ(test::RunQpt(dir_, {"new", "radio.dat"}).status, 0);
+  Start("radio.dat");
+  ASSERT_TRUE(Has(WaitFor("radio.dat"), "radio.dat")) << Screen();
+  Keys("M-e");
+  WaitFor("Unit - Identity");
+  Keys("Down Enter");
+  WaitFor("Own Individual Number");
+  Keys("9 0 Enter");
+  std::string screen = WaitFor("ERROR! Out of bounds - 90 is greater");
+  EXPECT_TRUE(Has(screen, "ERROR! Out of bounds - 90 is greater")) << screen;
+  Keys("Enter");
+  WaitFor("ERROR! Out of bounds", false);
+  Keys("6 6 Enter Escape");
+  ASSERT_TRUE(Has(WaitFor("Perform Validation?"), "Perform Validation?")) << Screen();
+  Keys("y");
+  WaitFor("Own Individual Number", false);
+  WaitFor("Unit - Preset Calls");
+  Keys("Escape M-f");
+  WaitFor("Save As..");
+  Keys("Down Enter");
+  ASSERT_TRUE(Has(WaitFor("Run Final Validation?"), "Run Final Validation?")) << Screen();
+  Keys("n");
+  screen = WaitFor("Radio data written to");
+  EXPECT_TRUE(Has(screen, "Radio data written to")) << screen;
+  Keys("M-q");
+  WaitFor("Exit QPT");
+  Keys("Enter");
+  ASSERT_TRUE(Has(WaitFor("EXIT="), "EXIT=0")) << Screen();
+  const test::RunResult dump = test::RunQpt(dir_, {"dump", "radio.dat"});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  EXPECT_TRUE(Has(dump.out, "ownIndNum = 66\n")) << dump.out;
+}
+
 }  // namespace
 }  // namespace qpt
