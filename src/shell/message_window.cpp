@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 #include "platform/beep.h"
 #include "shell/message_layout.h"
@@ -29,9 +30,36 @@ MessageMetrics MetricsOf(const UI_DISPLAY& d) {
           d.LineSpacing()};
 }
 
+// Program events that arrive while a box waits are not the box's: a
+// deferred field message among them would be lost, and with it the end of
+// messagePending. They go back to the front of the queue, in their order,
+// when the box is done.
+class HeldEvents {
+ public:
+  explicit HeldEvents(UI_EVENT_MANAGER& em) : em_(em) {}
+  ~HeldEvents() {
+    for (auto it = held_.rbegin(); it != held_.rend(); ++it) em_.Put(*it, true);
+  }
+  HeldEvents(const HeldEvents&) = delete;
+  HeldEvents& operator=(const HeldEvents&) = delete;
+  bool Hold(const UI_EVENT& event) {
+    if (event.type < MSG_CODE_FIRST || event.type == MSG_CODE_FIRST ||
+        event.type == MSG_CODE_SECOND) {
+      return false;
+    }
+    held_.push_back(event);
+    return true;
+  }
+
+ private:
+  UI_EVENT_MANAGER& em_;
+  std::vector<UI_EVENT> held_;
+};
+
 // Waits until a button is pressed or the box is gone. Returns the last code.
 EVENT_CODE RunBox(UI_WINDOW_MANAGER& wm, UI_WINDOW& box) {
   UI_EVENT_MANAGER* em = wm.EventManager();
+  HeldEvents held(*em);
   EVENT_CODE code = 0;
   UI_EVENT event;
   for (;;) {
@@ -40,6 +68,7 @@ EVENT_CODE RunBox(UI_WINDOW_MANAGER& wm, UI_WINDOW& box) {
       em->Put(UI_EVENT(L_EXIT), true);  // the main loop ends next
       return 0;
     }
+    if (held.Hold(event)) continue;
     if (event.type == MSG_CODE_FIRST || event.type == MSG_CODE_SECOND) {
       code = event.type;
       wm.Subtract(&box);

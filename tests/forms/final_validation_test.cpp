@@ -3,6 +3,11 @@
 #include "forms/final_validation.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "fields/headless_screen.h"
 #include "forms/unit/identity_form.h"
@@ -17,6 +22,13 @@ namespace {
 class FinalValidation : public FormsTest {
  protected:
   std::string Status() { return app_->MainWindow().StatusLine().Text(); }
+  // A data file of the test's own, none there yet.
+  static std::string FreshFile() {
+    const std::string path = ::testing::TempDir() + "qpt_final_validation_" +
+                             std::to_string(getpid()) + ".dat";
+    std::filesystem::remove(path);
+    return path;
+  }
   // The own number above the fleet's highest: "Unit - Identity" refuses it.
   static void MakeIdentityBad() {
     Store("highIndNumInFt", 50);
@@ -63,13 +75,18 @@ TEST_F(FinalValidation, YesValidatesTheMainFormsAndSaysHowItEnded) {
     for (const Case& c : cases) {
       Open(screen);
       if (c.bad) MakeIdentityBad();
-      app_->MainWindow().SetFileName("radio.dat");
+      const std::string file = FreshFile();
+      app_->MainWindow().SetFileName(file);
       app_->EventManager().Put(UI_EVENT(10010));  // File > Save
       Work();
       Keys({'y'});
       const std::string where = std::string(c.name) + " on " + DisplayName(screen);
       EXPECT_EQ(log_.texts, c.messages) << where;
-      EXPECT_EQ(Status(), c.status) << where;
+      EXPECT_EQ(std::filesystem::exists(file), !c.bad) << where;
+      // A passed validation goes on to the save, which has the last word.
+      EXPECT_EQ(Status(), c.bad ? std::string(c.status) : "Radio data written to " + file + ".")
+          << where;
+      std::filesystem::remove(file);
       EXPECT_EQ(finalValidationActive, 0) << where;
       EXPECT_EQ(Front(), &app_->MainWindow()) << where;
       EXPECT_EQ(app_->WindowManager().Windows().size(), 1u) << where;
@@ -85,12 +102,16 @@ TEST_F(FinalValidation, YesValidatesTheMainFormsAndSaysHowItEnded) {
 TEST_F(FinalValidation, NoLeavesTheDataUnvalidated) {
   Open(Screen::kText);
   MakeIdentityBad();
-  app_->MainWindow().SetFileName("radio.dat");
+  const std::string file = FreshFile();
+  app_->MainWindow().SetFileName(file);
   app_->EventManager().Put(UI_EVENT(10010));
   Work();
   Keys({'n'});
   EXPECT_TRUE(log_.texts.empty()) << log_.texts.front();
-  EXPECT_EQ(Status(), "radio.dat");
+  // Saved as it stands, refused value and all.
+  EXPECT_EQ(Status(), "Radio data written to " + file + ".");
+  EXPECT_TRUE(std::filesystem::exists(file));
+  std::filesystem::remove(file);
   EXPECT_EQ(Front(), &app_->MainWindow());
 }
 

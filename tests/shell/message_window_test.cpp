@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/main_menu.h"
 #include "shell_fixture.h"
 #include "toolkit/canvas.h"
 #include "toolkit/frame.h"
@@ -159,6 +160,26 @@ TEST_F(ShellTest, ToolkitErrorsShowThroughTheMessageWindow) {
   app_->WindowManager().ReportError("ERROR! Something the toolkit noticed");
   EXPECT_TRUE(shown);
   EXPECT_EQ(display_->Beeps(), 1);
+}
+
+// A field message queued while a message box waits is shown after it, and
+// messagePending ends with it.
+TEST_F(ShellTest, FieldMessageQueuedUnderAMessageBoxIsShownAfterIt) {
+  Make();
+  messagePending = 1;
+  std::string second;
+  After(10, [&] {
+    app_->EventManager().Put(UI_EVENT(kCmdFieldMessage, std::string("ERROR! Shown later")));
+    display_->InjectKey(K_ENTER);
+  });
+  After(30, [&] {
+    second = ScreenOf(*display_);
+    display_->InjectKey(K_ENTER);
+  });
+  ShowMessage(&app_->WindowManager(), 0, "", " &OK ", "", "First message");
+  Pump();
+  EXPECT_NE(second.find("ERROR! Shown later"), std::string::npos) << second;
+  EXPECT_EQ(messagePending, 0);
 }
 
 }  // namespace
