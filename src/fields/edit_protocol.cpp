@@ -84,6 +84,23 @@ EventCode RunCheck(FI_BASE& item, const FieldEditor& editor, const CheckCallback
   return check();
 }
 
+// The check of a text or button commit, on the events that check.
+EventCode CheckIfDue(FI_BASE& item, const FieldEditor& editor, const CheckCallback& check,
+                     EventCode event) {
+  if (IsCheckEvent(event) && MayCheck(item) && check) return RunCheck(item, editor, check);
+  return event;
+}
+
+// What follows a stored and checked value: unless the check rejected it, the
+// data-changed bit, then the rule when it may run.
+EventCode MarkThenRule(FI_BASE& item, int index, const FieldEditor& editor,
+                       const RuleCallback& rule, EventCode result, EventCode event) {
+  if (result == ev::kReject) return result;
+  MarkDataChanged();
+  if (!rule || !MayRunRule(item)) return result;
+  return RunRule(item, index, editor, rule, event);
+}
+
 }  // namespace
 
 EventCode NumberEditProtocol(FI_INTEGER& item, int index, FieldEditor& editor, EventCode event) {
@@ -97,12 +114,7 @@ EventCode NumberEditProtocol(FI_INTEGER& item, int index, FieldEditor& editor, E
     CallbackGuard guard(item, editor);
     result = static_cast<EventCode>(item.CheckBounds(editor));
   }
-  if (result != ev::kReject) {
-    MarkDataChanged();
-    if (item.HasRule() && MayRunRule(item)) {
-      result = RunRule(item, index, editor, item.Rule(), event);
-    }
-  }
+  result = MarkThenRule(item, index, editor, item.Rule(), result, event);
   if (result == ev::kReject) {
     item.SetValue(old, index);
     editor.ShowNumber(old);
@@ -117,16 +129,8 @@ EventCode TextEditProtocol(FI_STRING& item, int index, FieldEditor& editor, Even
 
   const std::string saved = item.GetValue(index);
   item.SetValue(editor.Text(), index);  // too long: its message, the old text stays
-  EventCode result = event;
-  if (IsCheckEvent(event) && MayCheck(item) && item.HasCheck()) {
-    result = RunCheck(item, editor, item.Check());
-  }
-  if (result != ev::kReject) {
-    MarkDataChanged();
-    if (item.HasRule() && MayRunRule(item)) {
-      result = RunRule(item, index, editor, item.Rule(), event);
-    }
-  }
+  EventCode result = CheckIfDue(item, editor, item.Check(), event);
+  result = MarkThenRule(item, index, editor, item.Rule(), result, event);
   if (result == ev::kReject) {
     item.SetValue(saved, index);
     editor.ShowText(item.GetValue(index));
@@ -151,15 +155,8 @@ EventCode ButtonEditProtocol(FI_BUTT& item, int index, FieldEditor& editor, Even
       editor.ShowText(item.GetEnumString(index));
     } else {
       item.SetValueByStr(editor.Text(), index);
-      if (IsCheckEvent(event) && MayCheck(item) && item.HasCheck()) {
-        result = RunCheck(item, editor, item.Check());
-      }
-      if (result != ev::kReject) {
-        MarkDataChanged();
-        if (item.HasRule() && MayRunRule(item)) {
-          result = RunRule(item, index, editor, item.Rule(), event);
-        }
-      }
+      result = CheckIfDue(item, editor, item.Check(), event);
+      result = MarkThenRule(item, index, editor, item.Rule(), result, event);
       if (result == ev::kReject) {
         item.SetValueByStr(saved, index);
         editor.ShowText(saved);
