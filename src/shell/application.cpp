@@ -5,6 +5,7 @@
 #include <new>
 
 #include "forms/form_screen.h"
+#include "link/io_msg.h"
 #include "platform/beep.h"
 #include "platform/memory.h"
 #include "shell/exit_window.h"
@@ -100,12 +101,13 @@ void QPT_APPLICATION::TakeDown() {
 }
 
 void QPT_APPLICATION::AddDevices() {
-  // Keyboard, mouse, cursor; the printer port and the serial link join here
-  // in that order when they are built. The termination device comes last.
+  // Keyboard, mouse, cursor, then the serial link; the printer port joins
+  // before the link when it is built. The termination device comes last.
   eventManager_->Add(std::make_unique<UI_KEYBOARD>(*display_, D_ON));
   eventManager_->Add(std::make_unique<UI_MOUSE>(*display_, D_ON));
   eventManager_->DeviceState(E_MOUSE, DM_BUSY);
   eventManager_->Add(std::make_unique<UI_CURSOR>(*display_, D_OFF));
+  eventManager_->Add(std::make_unique<IO_MSG>());
   eventManager_->Add(std::make_unique<TERMINATION_DEVICE>());
 }
 

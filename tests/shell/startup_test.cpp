@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <iterator>
 #include <new>
+#include <vector>
 
+#include "link/link_events.h"
 #include "shell_fixture.h"
 #include "toolkit/keys.h"
 
@@ -61,6 +64,30 @@ TEST_F(ShellTest, StartWarnsOfLowMemoryAndGoesOn) {
     EXPECT_EQ(app_->WindowManager().First(), &app_->MainWindow()) << c.atStart;
     clock_.Advance(1000);
     app_.reset();
+  }
+}
+
+// The devices join the event manager keyboard first and the serial link
+// last of the program's own, each in the state start-up gives it.
+TEST_F(ShellTest, StartAddsTheDevicesInTheirOrder) {
+  Make(Screen::kText, false);
+  app_->Start();
+  struct Want {
+    EVENT_CODE type;
+    EVENT_CODE state;
+  } const want[] = {
+      {E_KEY, D_ON}, {E_MOUSE, D_ON}, {E_CURSOR, D_OFF}, {E_LINK, D_ON},
+  };
+  std::vector<Want> got;
+  for (const auto& device : app_->EventManager().Devices()) {
+    for (const Want& w : want) {
+      if (device->Type() == w.type) got.push_back({device->Type(), device->State()});
+    }
+  }
+  ASSERT_EQ(got.size(), std::size(want));
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].type, want[i].type) << "device " << i;
+    EXPECT_EQ(got[i].state, want[i].state) << "device of type " << got[i].type;
   }
 }
 
