@@ -187,7 +187,12 @@ EVENT_CODE InsertRow(FORM_EDITOR& editor) {
   for (FI_BASE* m : members) {
     ResetRow(*m, r + 1);
     if (CheckHeap(events) == 0) {
+      // The row never was: the rows below it move back up, so the data the
+      // form leaves behind is the data it had.
       RemoveLine(*group, array, n);
+      for (FI_BASE* moved : members) {
+        for (int i = r + 1; i < n; ++i) MoveRow(*moved, i + 1, i);
+      }
       array.SetRowsInUse(n);
       return CloseForLackOfMemory(*group);
     }

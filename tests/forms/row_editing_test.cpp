@@ -293,3 +293,58 @@ TEST_F(RowEditing, FormMadeShortOfMemoryShowsWhatItHasAndSaysSo) {
 
 }  // namespace
 }  // namespace qpt::test
+
+namespace qpt::test {
+namespace {
+
+// Memory that holds out for a number of probes and is short after them.
+class MemoryRunsOutAfter {
+ public:
+  explicit MemoryRunsOutAfter(int probes) {
+    left_ = probes;
+    previous_ = platform::SetFreeMemoryProbe(
+        [] { return left_-- > 0 ? std::uint64_t{1} << 30 : std::uint64_t{3999}; });
+  }
+  ~MemoryRunsOutAfter() { platform::SetFreeMemoryProbe(previous_); }
+  MemoryRunsOutAfter(const MemoryRunsOutAfter&) = delete;
+  MemoryRunsOutAfter& operator=(const MemoryRunsOutAfter&) = delete;
+
+ private:
+  static inline int left_ = 0;
+  platform::FreeMemoryProbe previous_;
+};
+
+// The new row's editors run out of memory part-way: the form closes, and the
+// rows it held are kept as they were, not shifted round a row that never was.
+TEST_F(RowEditing, NewRowCutShortByMemoryLeavesTheRowsAsTheyWere) {
+  for (Screen screen : {Screen::kText, Screen::kGraphics}) {
+    for (int probes : {1, 2, 3}) {
+      OpenRows(screen, 3);
+      ToRow(0);
+      {
+        MemoryRunsOutAfter memory(probes);
+        Keys({KeyF(2)});
+      }
+      const std::string where =
+          std::to_string(probes) + " probes on the " + DisplayName(screen) + " display";
+      ASSERT_EQ(log_.texts.size(), 2u) << where;
+      EXPECT_EQ(log_.texts.back(), "ERROR! Heap Allocation Error - Closing Window") << where;
+      EXPECT_EQ(Front(), &app_->MainWindow()) << where;
+      EXPECT_EQ(Array().RowsInUse(), 3) << where;
+      FI_INTEGER* num = fields_->FindAs<FI_INTEGER>("rows_num");
+      FI_STRING* name = fields_->FindAs<FI_STRING>("rows_name");
+      FI_BUTT* kind = fields_->FindAs<FI_BUTT>("rows_kind");
+      for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(num->GetStoredValue(r), 10 + r) << "row " << r << ", " << where;
+        EXPECT_EQ(name->GetValue(r), std::string(1, static_cast<char>('A' + r)))
+            << "row " << r << ", " << where;
+        EXPECT_EQ(kind->GetEnumPosition(r), r % 3) << "row " << r << ", " << where;
+      }
+      EXPECT_FALSE(stuck_) << where;
+      app_.reset();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qpt::test
