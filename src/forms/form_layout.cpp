@@ -40,8 +40,9 @@ bool PlaceField(UI_WINDOW& form, const FORM_ELEMENT& e, bool proceed) {
 }
 
 // The group window with every member on every row in use (one row of
-// placeholders when none is). If a row cannot be made the group is dropped
-// and the array falls back to its minimum rows.
+// placeholders when none is). If a row cannot be made the group is left off
+// the form; the array keeps its rows, which a form short of memory must not
+// delete from the data.
 bool PlaceRowGroup(UI_WINDOW& form, const FORM_ELEMENT& e, bool proceed) {
   FI_BASE* found = Find(e.text);
   FI_ARRAY* array = found != nullptr ? found->AsArray() : nullptr;
@@ -70,11 +71,7 @@ bool PlaceRowGroup(UI_WINDOW& form, const FORM_ELEMENT& e, bool proceed) {
       placed = PlaceOnForm(*group, *member, p, placed);
     }
   }
-  if (!placed) {
-    group.reset();
-    array->SetRowsInUse(array->MinRows());
-    return false;
-  }
+  if (!placed) return false;  // the group and the editors made so far go
   form.Add(std::move(group));
   return true;
 }

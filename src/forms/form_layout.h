@@ -40,7 +40,7 @@ struct FORM_ELEMENT {
 
 // Places the layout on the form. An item or array missing from the field
 // list is reported and placed as a failure. A row group whose rows cannot all
-// be made is dropped and its array falls back to its minimum rows. When the
+// be made is left off the form (its array keeps its rows). When the
 // last placement failed, "HeapAllocationError - not all rows could be made"
 // is shown. Returns the result of the last placement.
 bool BuildFormLayout(UI_WINDOW& form, std::span<const FORM_ELEMENT> layout);

@@ -37,6 +37,23 @@ constexpr std::array kLayout{
       .prompt = "After", .promptColumn = 2},
 };
 
+// Memory that holds out for a number of probes and is short after them.
+class MemoryRunsOutAfter {
+ public:
+  explicit MemoryRunsOutAfter(int probes) {
+    left_ = probes;
+    previous_ = platform::SetFreeMemoryProbe(
+        [] { return left_-- > 0 ? std::uint64_t{1} << 30 : std::uint64_t{3999}; });
+  }
+  ~MemoryRunsOutAfter() { platform::SetFreeMemoryProbe(previous_); }
+  MemoryRunsOutAfter(const MemoryRunsOutAfter&) = delete;
+  MemoryRunsOutAfter& operator=(const MemoryRunsOutAfter&) = delete;
+
+ private:
+  static inline int left_ = 0;
+  platform::FreeMemoryProbe previous_;
+};
+
 class RowEditing : public FormsTest {
  protected:
   void TearDown() override {
@@ -47,7 +64,9 @@ class RowEditing : public FormsTest {
 
   // The program, then the test's own field list in place of the
   // configuration's for as long as the test runs.
-  void OpenRows(Screen screen, int rows, int nameMinimum = 1) {
+  // With memoryProbes given, memory runs short after that many probes while
+  // the form is made.
+  void OpenRows(Screen screen, int rows, int nameMinimum = 1, int memoryProbes = -1) {
     Open(screen);
     fields_ = std::make_unique<FIELD_LIST>();
     FIELD_LIST& f = *fields_;
@@ -76,7 +95,12 @@ class RowEditing : public FormsTest {
       kind.SetEnumPosition(r % 3, r);
     }
     auto form = std::make_unique<FORM_WINDOW>(0, "Rows", FORM_EDIT, 7, 2, 70, 16);
-    BuildFormLayout(*form, kLayout);
+    if (memoryProbes >= 0) {
+      MemoryRunsOutAfter memory(memoryProbes);
+      BuildFormLayout(*form, kLayout);
+    } else {
+      BuildFormLayout(*form, kLayout);
+    }
     form_ = form.get();
     app_->WindowManager().Add(std::move(form));
     Work();
@@ -291,28 +315,6 @@ TEST_F(RowEditing, FormMadeShortOfMemoryShowsWhatItHasAndSaysSo) {
   EXPECT_FALSE(stuck_);
 }
 
-}  // namespace
-}  // namespace qpt::test
-
-namespace qpt::test {
-namespace {
-
-// Memory that holds out for a number of probes and is short after them.
-class MemoryRunsOutAfter {
- public:
-  explicit MemoryRunsOutAfter(int probes) {
-    left_ = probes;
-    previous_ = platform::SetFreeMemoryProbe(
-        [] { return left_-- > 0 ? std::uint64_t{1} << 30 : std::uint64_t{3999}; });
-  }
-  ~MemoryRunsOutAfter() { platform::SetFreeMemoryProbe(previous_); }
-  MemoryRunsOutAfter(const MemoryRunsOutAfter&) = delete;
-  MemoryRunsOutAfter& operator=(const MemoryRunsOutAfter&) = delete;
-
- private:
-  static inline int left_ = 0;
-  platform::FreeMemoryProbe previous_;
-};
 
 // The new row's editors run out of memory part-way: the form closes, and the
 // rows it held are kept as they were, not shifted round a row that never was.
@@ -340,6 +342,27 @@ TEST_F(RowEditing, NewRowCutShortByMemoryLeavesTheRowsAsTheyWere) {
             << "row " << r << ", " << where;
         EXPECT_EQ(kind->GetEnumPosition(r), r % 3) << "row " << r << ", " << where;
       }
+      EXPECT_FALSE(stuck_) << where;
+      app_.reset();
+    }
+  }
+}
+
+// A table whose rows cannot all be made is left off the form, but the rows
+// stay in the data: a form opened short of memory must not delete them.
+TEST_F(RowEditing, TableLeftOffAFormShortOfMemoryKeepsItsRows) {
+  for (Screen screen : {Screen::kText, Screen::kGraphics}) {
+    // "plain" takes one probe, each row four (one per member).
+    for (int probes : {1, 3, 5, 9}) {
+      OpenRows(screen, 3, 1, probes);
+      const std::string where =
+          std::to_string(probes) + " probes on the " + DisplayName(screen) + " display";
+      EXPECT_EQ(log_.texts.back(), "HeapAllocationError - not all rows could be made") << where;
+      EXPECT_EQ(Array().GetGroupWindow(), nullptr) << where;
+      EXPECT_EQ(EditorOf("rows_num", 0), nullptr) << where;
+      EXPECT_EQ(Array().RowsInUse(), 3) << where;
+      FI_INTEGER* num = fields_->FindAs<FI_INTEGER>("rows_num");
+      for (int r = 0; r < 3; ++r) EXPECT_EQ(num->GetStoredValue(r), 10 + r) << where;
       EXPECT_FALSE(stuck_) << where;
       app_.reset();
     }
