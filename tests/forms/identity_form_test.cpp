@@ -59,6 +59,52 @@ TEST_F(IdentityForm, LabelsAndValuesStandWhereTheLayoutPutsThem) {
   }
 }
 
+// Every editor where the layout puts it, with its help page, and the range
+// dashes and the "/" of each group address row.
+TEST_F(IdentityForm, EditorsStandWhereTheLayoutPutsThemWithTheirHelp) {
+  struct Editor {
+    const char* id;
+    int index, column, line, help;  // form cells; a group row r is on line 4 + r
+  } const editors[] = {
+      {"ownIndNum", 0, 29, 1, 13},
+      {"ownGpAdr_number", 0, 28 + 1, 4, 14},
+      {"ownGpAdr_prefix", 1, 28 + 13, 5, 15},
+      {"ownGpAdr_ident", 3, 28 + 20, 7, 16},
+      {"ctrlCat", 0, 29, 9, 17},
+      {"radioIsADesp", 0, 29, 11, 18},
+      {"qSize", 0, 29, 12, 19},
+      {"numRngForIndCallsLowVal", 0, 39, 14, 20},
+      {"numRngForIndCallsHighVal", 0, 53, 14, 20},
+      {"numRngForGpCallsLowVal", 0, 39, 15, 21},
+      {"numRngForGpCallsHighVal", 0, 53, 15, 21},
+  };
+  for (Screen screen : {Screen::kText, Screen::kGraphics}) {
+    Open(screen);
+    ASSERT_NE(OpenForm(kIdentity), nullptr) << DisplayName(screen);
+    for (const Editor& e : editors) {
+      const FORM_EDITOR* editor = EditorOf(e.id, e.index);
+      ASSERT_NE(editor, nullptr) << e.id;
+      const UI_REGION at = editor->Object().ScreenRegion();
+      const std::string where = std::string(e.id) + "[" + std::to_string(e.index) + "] on the " +
+                                DisplayName(screen) + " display";
+      EXPECT_EQ(at.left, e.column + 1) << where;
+      EXPECT_EQ(at.top, e.line + 2) << where;
+      EXPECT_EQ(editor->Object().helpContext, e.help) << where;
+      EXPECT_EQ(editor->accessLevel, 0) << where;
+    }
+    for (int line : {14, 15}) {
+      const UI_POSITION dash = PromptCell(screen, 47, line);
+      EXPECT_EQ(CellsAt(dash.line, dash.column, 1), "-") << "line " << line << "\n" << Shown();
+    }
+    for (int row = 0; row < 4; ++row) {
+      const UI_POSITION slash = PromptCell(screen, 28 + 18, 4 + row);
+      EXPECT_EQ(CellsAt(slash.line, slash.column, 1), "/") << "row " << row << "\n" << Shown();
+    }
+    EXPECT_FALSE(stuck_);
+    app_.reset();
+  }
+}
+
 TEST_F(IdentityForm, TabSkipsWhatTheFleetNumberingLocks) {
   struct Case {
     const char* name;

@@ -19,6 +19,53 @@ class SpecificationForm : public FormsTest {
   }
 };
 
+// Every label and editor where the layout puts it, with the help page and
+// the access level of each editor. Form cells: one right of the border and
+// two below the top (title, Print line); a text display starts prompts one
+// column further right.
+TEST_F(SpecificationForm, LabelsAndEditorsStandWhereTheLayoutPutsThem) {
+  struct Label {
+    const char* text;
+    int column, line;
+  } const labels[] = {
+      {"Radio Type", 4, 1},          {"ESN", 4, 3},
+      {"Manufacturer's Code", 6, 4}, {"Model Code", 6, 5},
+      {"Serial Number", 6, 6},       {"Chassis Serial Number", 4, 8},
+      {"Option Board Type", 4, 12},
+  };
+  struct Editor {
+    const char* id;
+    int column, line, help, level;
+  } const editors[] = {
+      {"radioType", 31, 1, 7, 4},      {"manfCode", 31, 4, 8, 8}, {"modelCode", 31, 5, 9, 8},
+      {"esn", 31, 6, 10, 8},           {"chassisSrlNum", 31, 8, 11, 8},
+      {"optBrdType", 31, 12, 86, 2},
+  };
+  for (Screen screen : {Screen::kText, Screen::kGraphics}) {
+    Open(screen, 6);
+    FORM_WINDOW* form = OpenForm(kSpecification);
+    ASSERT_NE(form, nullptr) << DisplayName(screen);
+    EXPECT_EQ(form->Text(), "Specification");
+    const int shift = screen == Screen::kText ? 1 : 0;
+    for (const Label& l : labels) {
+      EXPECT_EQ(Where(l.text), (UI_POSITION{l.column + 1 + shift, l.line + 2}))
+          << l.text << " on the " << DisplayName(screen) << " display\n" << Shown();
+    }
+    for (const Editor& e : editors) {
+      const FORM_EDITOR* editor = EditorOf(e.id);
+      ASSERT_NE(editor, nullptr) << e.id;
+      const UI_REGION at = editor->Object().ScreenRegion();
+      const std::string where = std::string(e.id) + " on the " + DisplayName(screen) + " display";
+      EXPECT_EQ(at.left, e.column + 1) << where;
+      EXPECT_EQ(at.top, e.line + 2) << where;
+      EXPECT_EQ(editor->Object().helpContext, e.help) << where;
+      EXPECT_EQ(editor->accessLevel, e.level) << where;
+    }
+    EXPECT_FALSE(stuck_);
+    app_.reset();
+  }
+}
+
 TEST_F(SpecificationForm, AccessLevelDecidesWhatCanBeChanged) {
   struct Case {
     std::int16_t level;
