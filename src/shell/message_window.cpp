@@ -56,9 +56,39 @@ class HeldEvents {
   std::vector<UI_EVENT> held_;
 };
 
+// A box must be answerable even when a long operation has switched the
+// keyboard and mouse off: they are on while it waits, and go back to the
+// state they had afterwards (the main loop brings them back in its time).
+class AnswerDevices {
+ public:
+  explicit AnswerDevices(UI_EVENT_MANAGER& em) : em_(em) {
+    for (Saved& s : saved_) {
+      UI_DEVICE* device = em_.Device(s.type);
+      s.wasOff = device != nullptr && !device->On();
+      if (s.wasOff) em_.DeviceState(s.type, D_ON);
+    }
+  }
+  ~AnswerDevices() {
+    for (const Saved& s : saved_) {
+      if (s.wasOff) em_.DeviceState(s.type, D_OFF);
+    }
+  }
+  AnswerDevices(const AnswerDevices&) = delete;
+  AnswerDevices& operator=(const AnswerDevices&) = delete;
+
+ private:
+  struct Saved {
+    EVENT_CODE type;
+    bool wasOff;
+  };
+  UI_EVENT_MANAGER& em_;
+  Saved saved_[2] = {{E_KEY, false}, {E_MOUSE, false}};
+};
+
 // Waits until a button is pressed or the box is gone. Returns the last code.
 EVENT_CODE RunBox(UI_WINDOW_MANAGER& wm, UI_WINDOW& box) {
   UI_EVENT_MANAGER* em = wm.EventManager();
+  AnswerDevices answerable(*em);
   HeldEvents held(*em);
   EVENT_CODE code = 0;
   UI_EVENT event;

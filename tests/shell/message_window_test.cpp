@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "shell/main_menu.h"
 #include "shell_fixture.h"
 #include "toolkit/canvas.h"
@@ -180,6 +183,45 @@ TEST_F(ShellTest, FieldMessageQueuedUnderAMessageBoxIsShownAfterIt) {
   Pump();
   EXPECT_NE(second.find("ERROR! Shown later"), std::string::npos) << second;
   EXPECT_EQ(messagePending, 0);
+}
+
+// A box that comes up while a long operation has the keyboard and mouse off
+// (a row being made) can still be answered, by key or by click; the devices
+// are left as the operation had them, for the loop to bring back.
+TEST_F(ShellTest, BoxIsAnsweredWhileTheDevicesAreSuspended) {
+  struct Case {
+    const char* name;
+    std::function<void(UI_HEADLESS_DISPLAY&)> answer;
+  } const cases[] = {
+      {"Enter", [](auto& d) { d.InjectKey(K_ENTER); }},
+      {"click on OK",
+       [](auto& d) {
+         UI_POSITION at;
+         ASSERT_TRUE(d.Find("OK", &at));
+         d.InjectClick(at.column + 1, at.line);
+       }},
+  };
+  Make();
+  Pump();
+  UI_EVENT_MANAGER& em = app_->EventManager();
+  for (const Case& c : cases) {
+    devicesSuspended = 1;
+    em.DeviceState(E_KEY, D_OFF);
+    em.DeviceState(E_MOUSE, D_OFF);
+    After(10, [&] { c.answer(*display_); });
+    // Unanswered, the box would wait for ever: a close request ends it.
+    auto answered = std::make_shared<bool>(false);
+    After(5000, [&em, answered] {
+      if (!*answered) em.Put(UI_EVENT(S_CLOSE));
+    });
+    const EVENT_CODE got = ShowMessage(&app_->WindowManager(), 0, "", " &OK ", "",
+                                       "ERROR! Cannot insert row");
+    *answered = true;
+    EXPECT_EQ(got, MSG_FIRST) << c.name;
+    EXPECT_FALSE(em.Device(E_KEY)->On()) << c.name;
+    EXPECT_FALSE(em.Device(E_MOUSE)->On()) << c.name;
+  }
+  devicesSuspended = 0;
 }
 
 }  // namespace
