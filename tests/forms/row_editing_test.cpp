@@ -241,8 +241,15 @@ TEST_F(RowEditing, NextTableKeyLeavesTheTableAndDoesNothingOutsideOne) {
     Keys({key});
     EXPECT_EQ(CurrentId(), "plain[0]") << KeyName(key);
     ToRow(1);
-    Keys({K_TAB, key});
-    EXPECT_EQ(CurrentId(), "after[0]") << KeyName(key);
+    // From every kind of editor in the table: number, text, button, list.
+    const char* const from[] = {"rows_num[1]", "rows_name[2]", "rows_kind[2]", "rows_list[2]"};
+    for (int column = 0; column < 4; ++column) {
+      ASSERT_EQ(CurrentId(), from[column]);
+      Keys({key});
+      EXPECT_EQ(CurrentId(), "after[0]") << KeyName(key) << " from column " << column;
+      Keys({Shift(K_TAB), Shift(K_TAB), Shift(K_TAB), Shift(K_TAB)});
+      for (int i = 0; i <= column; ++i) Keys({K_TAB});
+    }
     app_.reset();
   }
 }
