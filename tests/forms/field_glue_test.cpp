@@ -5,6 +5,8 @@
 
 #include "fields/field_screen.h"
 #include "forms/array_group.h"
+#include "forms/field_bindings.h"
+#include "forms/form_codes.h"
 #include "forms_fixture.h"
 
 namespace qpt::test {
@@ -64,6 +66,55 @@ TEST_F(FieldGlue, NothingTypedIsTakenWhileTheHelpWindowComesBetween) {
   EXPECT_EQ(Stored("ownIndNum"), 20);
   EXPECT_EQ(EditorOf("ownIndNum")->Text(), "20");
   EXPECT_TRUE(log_.texts.empty()) << log_.texts.front();
+}
+
+}  // namespace
+}  // namespace qpt::test
+
+namespace qpt::test {
+namespace {
+
+// Where a prompt or text block stands, and the kind codes it carries: a text
+// display shifts a prompt one column right and codes nothing; a graphics
+// display widens both by two cells, a text block by one line, and codes them
+// when asked. The row-label code goes with the flag on either display.
+TEST_F(FieldGlue, PromptsAndTextBlocksTakeTheShapeAndCodesOfTheirDisplay) {
+  struct Case {
+    Screen screen;
+    bool block, coded, rowLabel;
+    int left, width, height;
+    bool kindCode, rowCode;  // 3011 / 3010, and 3012
+  } const cases[] = {
+      {Screen::kText, false, true, false, 6, 8, 1, false, false},
+      {Screen::kText, false, true, true, 6, 8, 1, false, true},
+      {Screen::kText, true, true, false, 5, 8, 3, false, false},
+      {Screen::kGraphics, false, true, false, 5, 10, 1, true, false},
+      {Screen::kGraphics, false, false, true, 5, 10, 1, false, true},
+      {Screen::kGraphics, true, true, true, 5, 10, 4, true, true},
+      {Screen::kGraphics, true, false, false, 5, 10, 4, false, false},
+  };
+  for (const Case& c : cases) {
+    Open(c.screen);
+    std::unique_ptr<UI_WINDOW_OBJECT> label;
+    if (c.block) {
+      label = std::make_unique<TEXT_BLOCK>(5, 2, 8, 3, "Heading", c.coded, -1, c.rowLabel);
+    } else {
+      label = std::make_unique<PROMPT>(5, 2, 8, "Prompt", c.coded, -1, c.rowLabel);
+    }
+    const std::string where = std::string(c.block ? "text block" : "prompt") +
+                              (c.coded ? ", coded" : "") + (c.rowLabel ? ", row label" : "") +
+                              " on the " + DisplayName(c.screen) + " display";
+    EXPECT_EQ(label->region.left, c.left) << where;
+    EXPECT_EQ(label->region.top, 2) << where;
+    EXPECT_EQ(label->region.Width(), c.width) << where;
+    EXPECT_EQ(label->region.Height(), c.height) << where;
+    EXPECT_EQ(label->IsKind(c.block ? ID_TEXT_BLOCK : ID_PROMPT), c.kindCode) << where;
+    EXPECT_EQ(label->IsKind(ID_ROW_LABEL), c.rowCode) << where;
+    EXPECT_FALSE(label->Selectable()) << where;
+    EXPECT_TRUE(label->ViewOnly()) << where;
+    label.reset();
+    app_.reset();
+  }
 }
 
 }  // namespace
