@@ -13,9 +13,12 @@ int Lines(const MessageMetrics& m, int textWidth) {
 
 }  // namespace
 
-MessageLayout LayoutMessage(const MessageMetrics& m, int textWidth) {
+MessageLayout LayoutMessage(const MessageMetrics& m, int textWidth, int neededLines) {
   MessageLayout out;
   out.lines = Lines(m, textWidth < 0 ? 0 : textWidth);
+  // The field is L + 1 lines high on a text display, L + 2 on a graphics one.
+  const int spare = m.isText ? 1 : 2;
+  if (neededLines - spare > out.lines) out.lines = neededLines - spare;
   out.width = kMessageBoxWidth;
   out.height = out.lines + 7;
   const int columns = m.isText ? m.screenWidth : m.screenWidth / (m.cellWidth > 0 ? m.cellWidth : 1);
@@ -23,8 +26,8 @@ MessageLayout LayoutMessage(const MessageMetrics& m, int textWidth) {
   // Integer division truncates toward zero, as the box's corner must.
   out.left = (columns - out.width) / 2;
   out.top = (rows - out.height) / 2;
-  out.textWidth = m.isText ? 39 : 36;
-  out.textHeight = m.isText ? out.lines + 1 : out.lines + 2;
+  out.textWidth = MessageFieldWidth(m.isText);
+  out.textHeight = out.lines + spare;
   out.buttonRow = out.height - 3;
   return out;
 }

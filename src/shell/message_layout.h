@@ -26,7 +26,13 @@ struct MessageLayout {
 
 inline constexpr int kMessageBoxWidth = 43;
 
-// `textWidth` is the message's width as the display measures it.
-MessageLayout LayoutMessage(const MessageMetrics& m, int textWidth);
+// Width of the box's text field, in cells.
+inline constexpr int MessageFieldWidth(bool isText) { return isText ? 39 : 36; }
+
+// `textWidth` is the message's width as the display measures it;
+// `neededLines` the lines the text takes wrapped at the field's width. The
+// measure gives the size; a text whose words wrap badly needs more lines
+// than it counts, and the box then grows until the field holds them all.
+MessageLayout LayoutMessage(const MessageMetrics& m, int textWidth, int neededLines = 0);
 
 }  // namespace qpt

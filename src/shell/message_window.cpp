@@ -124,7 +124,10 @@ EVENT_CODE MESSAGE_WINDOW::ShowText(UI_WINDOW_MANAGER* wm, int flags, const std:
   platform::Beep();
   if (wm == nullptr || wm->Display() == nullptr || wm->EventManager() == nullptr) return 0;
   const std::string shown = text.substr(0, kMessageBufferSize - 1);
-  const MessageLayout lay = LayoutMessage(MetricsOf(*wm->Display()), wm->Display()->TextWidth(shown));
+  const UI_DISPLAY& display = *wm->Display();
+  const auto wrapped = WrapText(shown, MessageFieldWidth(display.IsText()));
+  const MessageLayout lay = LayoutMessage(MetricsOf(display), display.TextWidth(shown),
+                                          static_cast<int>(wrapped.size()));
 
   UI_WINDOW box(lay.left, lay.top, lay.width, lay.height, WOAF_MODAL | WOAF_NO_DESTROY);
   box.Make<UI_BORDER>();

@@ -54,4 +54,30 @@ TEST(MessageLayout, OddScreenTruncatesTowardZero) {
   EXPECT_EQ(narrow.top, 0);
 }
 
+// The measure undercounts a text whose words wrap badly: the box then grows
+// until the field holds every wrapped line, and never shrinks below it.
+TEST(MessageLayout, GrowsToHoldEveryWrappedLine) {
+  struct Row {
+    const char* name;
+    MessageMetrics metrics;
+    int textWidth, neededLines;
+    int lines, top, fieldHeight, buttonRow;
+  } const rows[] = {
+      // name                      display    width  need  L  top fh btn
+      {"text fits the measure", kText, 72, 2, 1, 8, 2, 5},
+      {"text needs one more line", kText, 72, 3, 2, 8, 3, 6},
+      {"text needs four more", kText, 72, 6, 5, 6, 6, 9},
+      {"graphics fits the measure", kGraphics, 72 * 8, 4, 2, 10, 4, 6},
+      {"graphics needs one more", kGraphics, 72 * 8, 5, 3, 10, 5, 7},
+      {"no count given", kText, 72, 0, 1, 8, 2, 5},
+  };
+  for (const Row& r : rows) {
+    const qpt::MessageLayout got = LayoutMessage(r.metrics, r.textWidth, r.neededLines);
+    EXPECT_EQ(got.lines, r.lines) << r.name;
+    EXPECT_EQ(got.top, r.top) << r.name;
+    EXPECT_EQ(got.textHeight, r.fieldHeight) << r.name;
+    EXPECT_EQ(got.buttonRow, r.buttonRow) << r.name;
+  }
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "shell/main_menu.h"
 #include "shell_fixture.h"
@@ -183,6 +185,22 @@ TEST_F(ShellTest, FieldMessageQueuedUnderAMessageBoxIsShownAfterIt) {
   Pump();
   EXPECT_NE(second.find("ERROR! Shown later"), std::string::npos) << second;
   EXPECT_EQ(messagePending, 0);
+}
+
+// Every word of a text whose words wrap badly is on the screen.
+TEST_P(MessageTest, WrappedTextIsShownWhole) {
+  Make(GetParam());
+  const std::string words[] = {std::string(30, 'a'), std::string(20, 'b'), std::string(20, 'c')};
+  const std::string text = words[0] + " " + words[1] + " " + words[2];
+  std::vector<std::string> missing;
+  After(10, [&] {
+    for (const std::string& w : words) {
+      if (!display_->Find(w)) missing.push_back(w);
+    }
+    display_->InjectKey(K_ENTER);
+  });
+  ShowMessage(&app_->WindowManager(), 0, "", " &OK ", "", "%s", text.c_str());
+  EXPECT_TRUE(missing.empty()) << missing.front();
 }
 
 // A box that comes up while a long operation has the keyboard and mouse off
