@@ -396,6 +396,12 @@ void FE_BUTTON::ShowStored() {
 EVENT_CODE FE_BUTTON::Event(const UI_EVENT& event) {
   const EVENT_CODE ccode = MapEvent(event, ID_WINDOW_OBJECT);
   if (auto done = CommonEvent(event, ccode, false)) return *done;
+  // A locked button cannot be pressed, but the confirm of a validation (rules
+  // held back, so the protocol does not step it) still checks its value.
+  if (ccode == L_SELECT && !event.IsMouse() && !Selectable() &&
+      button_.HasFlags(field_flag::kRulesSuppressed)) {
+    return CallUser(event, ccode);
+  }
   return UI_BUTTON::Event(event);
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "fields/field_screen.h"
 #include "forms/array_group.h"
 #include "forms/form_codes.h"
 #include "forms/form_layout.h"
@@ -373,6 +374,28 @@ TEST_F(RowEditing, TableLeftOffAFormShortOfMemoryKeepsItsRows) {
       EXPECT_FALSE(stuck_) << where;
       app_.reset();
     }
+  }
+}
+
+// Validation checks every value, locked ones too: a locked button's check
+// runs on the confirm as an editable one's does.
+TEST_F(RowEditing, ValidationChecksALockedButtonAsAnEditableOne) {
+  for (bool locked : {false, true}) {
+    OpenRows(Screen::kText, 3);
+    FI_BUTT* kind = fields_->FindAs<FI_BUTT>("rows_kind");
+    int checks = 0;
+    FI_ARRAY* rows = &Array();
+    kind->SetCheck([kind, rows, &checks] {
+      ++checks;
+      const bool zone = kind->GetEnumString(qpt::Screen().CurrentRow(*rows)) == "Zone";
+      return static_cast<EventCode>(zone ? -1 : 0);
+    });
+    if (locked) qpt::Screen().LockElement(*kind, 2);
+    const char* where = locked ? "locked" : "editable";
+    EXPECT_EQ(form_->ValidateForm(), -1) << where;
+    EXPECT_EQ(kind->GetEnumString(2), "Zone") << where;
+    EXPECT_GE(checks, 3) << where;
+    app_.reset();
   }
 }
 
