@@ -39,7 +39,10 @@ class HeldEvents {
   explicit HeldEvents(UI_EVENT_MANAGER& em) : em_(em) {}
   ~HeldEvents() {
     for (auto it = held_.rbegin(); it != held_.rend(); ++it) em_.Put(*it, true);
+    if (endProgram_) em_.Put(UI_EVENT(L_EXIT), true);  // ahead of what was held
   }
+  // The program is to end: the main loop sees that before the held events.
+  void EndProgram() { endProgram_ = true; }
   HeldEvents(const HeldEvents&) = delete;
   HeldEvents& operator=(const HeldEvents&) = delete;
   bool Hold(const UI_EVENT& event) {
@@ -54,6 +57,7 @@ class HeldEvents {
  private:
   UI_EVENT_MANAGER& em_;
   std::vector<UI_EVENT> held_;
+  bool endProgram_ = false;
 };
 
 // A box must be answerable even when a long operation has switched the
@@ -95,7 +99,7 @@ EVENT_CODE RunBox(UI_WINDOW_MANAGER& wm, UI_WINDOW& box) {
   for (;;) {
     em->Get(event, Q_NORMAL);
     if (TerminationRequested() != 0) {
-      em->Put(UI_EVENT(L_EXIT), true);  // the main loop ends next
+      held.EndProgram();  // the main loop ends next
       return 0;
     }
     if (held.Hold(event)) continue;
@@ -105,7 +109,7 @@ EVENT_CODE RunBox(UI_WINDOW_MANAGER& wm, UI_WINDOW& box) {
     } else {
       code = wm.Event(event);
       if (code == L_EXIT) {
-        em->Put(UI_EVENT(L_EXIT), true);  // not ours to swallow
+        held.EndProgram();  // not ours to swallow
         return 0;
       }
     }

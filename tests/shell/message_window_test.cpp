@@ -203,6 +203,23 @@ TEST_P(MessageTest, WrappedTextIsShownWhole) {
   EXPECT_TRUE(missing.empty()) << missing.front();
 }
 
+// An end of the program that reaches a waiting box is not queued behind the
+// program events the box held: the loop sees it first.
+TEST_F(ShellTest, EndOfProgramUnderABoxComesBeforeTheEventsItHeld) {
+  Make();
+  Pump();
+  UI_EVENT_MANAGER& em = app_->EventManager();
+  After(10, [&] {
+    em.Put(UI_EVENT(kCmdFieldMessage, std::string("ERROR! Shown later")));
+    em.Put(UI_EVENT(L_EXIT));
+  });
+  EXPECT_EQ(ShowMessage(&app_->WindowManager(), 0, "", " &OK ", "", "First message"), 0);
+  std::vector<EVENT_CODE> next;
+  UI_EVENT event;
+  while (em.Get(event, Q_NO_WAIT_NO_POLL) != S_NO_EVENT) next.push_back(event.type);
+  EXPECT_EQ(next, (std::vector<EVENT_CODE>{L_EXIT, kCmdFieldMessage}));
+}
+
 // A box that comes up while a long operation has the keyboard and mouse off
 // (a row being made) can still be answered, by key or by click; the devices
 // are left as the operation had them, for the loop to bring back.
