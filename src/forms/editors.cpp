@@ -194,7 +194,14 @@ FE_NUMBER::FE_NUMBER(FI_INTEGER& item, int index, int left, int top, int width, 
 
 double FE_NUMBER::Number() const { return UI_BIGNUM::Number(); }
 
+// The "!" of an empty row reads as 0: it must not be shown as empty.
+void FE_NUMBER::ShowPlaceholder() {
+  SetOptions(WOF_SHOW_EMPTY, false);
+  SetText("!");
+}
+
 void FE_NUMBER::ShowNumber(double number) {
+  SetOptions(WOF_SHOW_EMPTY, number_.ShowsZeroEmpty());
   if (number_.ShowsZeroEmpty() && number_.ToStored(number) == 0) {
     SetText("");
   } else {

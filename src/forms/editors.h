@@ -80,7 +80,7 @@ class FE_NUMBER : public UI_BIGNUM, public FORM_EDITOR {
   EVENT_CODE Event(const UI_EVENT& event) override;
   UI_WINDOW_OBJECT& Object() override { return *this; }
   void ShowStored() override;
-  void ShowPlaceholder() override { SetText("!"); }
+  void ShowPlaceholder() override;
 
   std::string Text() const override { return UI_BIGNUM::Text(); }
   double Number() const override;

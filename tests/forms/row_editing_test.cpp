@@ -399,5 +399,44 @@ TEST_F(RowEditing, ValidationChecksALockedButtonAsAnEditableOne) {
   }
 }
 
+// A number that shows 0 as empty still shows the "!" of an empty table, and
+// shows empty again once its row holds a 0.
+TEST_F(RowEditing, ZeroShownEmptyKeepsThePlaceholderOfAnEmptyRow) {
+  static constexpr std::array kZeroMembers{M{.identifier = "zero_num", .column = 2, .width = 3}};
+  static constexpr std::array kZeroLayout{
+      E{.kind = E::kField, .text = "lead", .column = 2, .line = 1, .width = 3},
+      E{.kind = E::kRowGroup, .text = "zero", .column = 2, .line = 2, .width = 20, .height = 3,
+        .members = kZeroMembers},
+  };
+  for (Screen screen : {Screen::kText, Screen::kGraphics}) {
+    Open(screen);
+    fields_ = std::make_unique<FIELD_LIST>();
+    fields_->Add(std::make_unique<FI_INTEGER>("lead", nullptr, FI_INTEGER::Setup{1, 0, 9}));
+    auto& array = fields_->Add(std::make_unique<FI_ARRAY>("zero", 1, 3, 0, 0));
+    FI_INTEGER::Setup setup{0, 0, 99};
+    setup.scaleFlags = scale_flag::kZeroEmpty;
+    auto& num = fields_->Add(std::make_unique<FI_INTEGER>("zero_num", &array, setup));
+    array.SetMember(0, &num);
+    SetFields(fields_.get());
+    auto form = std::make_unique<FORM_WINDOW>(0, "Zero", FORM_EDIT, 7, 2, 70, 16);
+    BuildFormLayout(*form, kZeroLayout);
+    app_->WindowManager().Add(std::move(form));
+    Work();
+    app_->WindowManager().Draw();
+    const UI_REGION at = EditorOf("zero_num")->Object().ScreenRegion();
+    const std::string where = std::string("on the ") + DisplayName(screen) + " display";
+    EXPECT_EQ(CellsAt(at.top, at.left, 1), "!") << where << "\n" << Shown();
+    ASSERT_EQ(CurrentId(), "lead[0]") << where;
+    Keys({K_TAB, KeyF(2), K_TAB});  // the first row, holding 0; the focus leaves it
+    ASSERT_EQ(CurrentId(), "lead[0]") << where;
+    ASSERT_EQ(array.RowsInUse(), 1) << where;
+    EXPECT_EQ(CellsAt(at.top, at.left, 3), "   ") << where << "\n" << Shown();
+    EXPECT_FALSE(stuck_) << where;
+    app_.reset();
+    SetFields(nullptr);
+    fields_.reset();
+  }
+}
+
 }  // namespace
 }  // namespace qpt::test
