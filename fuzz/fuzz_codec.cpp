@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "link/codec/link_message.h"
+#include "codec/link_message.h"
 
 namespace {
 

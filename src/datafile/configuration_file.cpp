@@ -1,9 +1,9 @@
 #include "datafile/configuration_file.h"
 
 #include "datafile/data_file.h"
-#include "forms/configuration_rules.h"
+#include "rules/configuration.h"
 #include "radiodb/item_map.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 #include <cstdarg>
 #include <cstdio>

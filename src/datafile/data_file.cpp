@@ -2,7 +2,7 @@
 
 #include "datafile/product_check.h"
 #include "datafile/replace_file.h"
-#include "link/codec/link_message.h"
+#include "codec/link_message.h"
 #include "radiodb/item_list.h"
 #include "radiodb/map_list.h"
 

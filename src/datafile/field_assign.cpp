@@ -5,7 +5,7 @@
 #include "fields/field_editor.h"
 #include "fields/field_list.h"
 #include "fields/field_screen.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "datafile/product_check.h"
 
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace qpt {
 namespace {

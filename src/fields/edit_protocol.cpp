@@ -8,7 +8,7 @@
 #include "fields/fi_string.h"
 #include "fields/field_editor.h"
 #include "fields/field_screen.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace qpt {
 

@@ -6,7 +6,7 @@
 
 #include "fields/fi_base.h"
 #include "fields/headless_screen.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace qpt {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "fields/fi_array.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace qpt {
 

@@ -11,7 +11,7 @@
 #include "forms/field_bindings.h"
 #include "forms/form_codes.h"
 #include "forms/form_validation.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "toolkit/keys.h"
 #include "toolkit/window.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "forms/form_window.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "toolkit/display/headless_display.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/window_manager.h"

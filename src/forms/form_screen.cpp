@@ -8,7 +8,7 @@
 #include "forms/editors.h"
 #include "forms/field_bindings.h"
 #include "forms/form_codes.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/window_manager.h"
 

@@ -8,7 +8,7 @@
 #include "forms/form_codes.h"
 #include "forms/form_screen.h"
 #include "forms/form_window.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "toolkit/window_manager.h"
 
 namespace qpt {

@@ -19,7 +19,7 @@
 #include "forms/field_bindings.h"
 #include "forms/form_codes.h"
 #include "forms/placement.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/window_manager.h"
 

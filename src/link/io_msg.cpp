@@ -4,7 +4,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "link/codec/error_table.h"
+#include "codec/error_table.h"
 #include "radiodb/item_list.h"
 #include "settings/settings_keys.h"
 #include "toolkit/event_manager.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "link/codec/link_message.h"
+#include "codec/link_message.h"
 #include "link/link_events.h"
 #include "platform/serial_port.h"
 #include "toolkit/device.h"

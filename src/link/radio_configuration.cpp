@@ -1,6 +1,6 @@
 #include "link/radio_configuration.h"
 
-#include "link/codec/link_message.h"
+#include "codec/link_message.h"
 
 namespace qpt {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "datafile/product_check.h"
-#include "link/codec/error_table.h"
-#include "link/codec/link_message.h"
+#include "codec/error_table.h"
+#include "codec/link_message.h"
 #include "link/radio_configuration.h"
 #include "platform/serial_port.h"
 #include "radiodb/map_list.h"

@@ -2,7 +2,7 @@
 // idents, offset by the fleet's base ident and the first number of its digit
 // class. Read in table order, so the fleet numbers are known before the
 // numbers coded against them.
-#include "forms/unit/band_rules.h"
+#include "rules/common/bands.h"
 #include "radiodb/conversions.h"
 #include "radiodb/item_bytes.h"
 

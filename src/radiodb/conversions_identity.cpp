@@ -6,7 +6,7 @@
 #include "fields/fi_string.h"
 #include "radiodb/conversions.h"
 #include "radiodb/item_bytes.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace qpt::conv {
 

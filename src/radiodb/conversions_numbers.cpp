@@ -1,6 +1,6 @@
 // Own numbers, the number ranges for calls, the interfleet lookup table, and
 // the acquisition codes and prefix data tables.
-#include "forms/unit/band_rules.h"
+#include "rules/common/bands.h"
 #include "radiodb/conversions.h"
 #include "radiodb/item_bytes.h"
 

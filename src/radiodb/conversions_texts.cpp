@@ -7,7 +7,7 @@
 #include "radiodb/conversions.h"
 #include "radiodb/item_bytes.h"
 #include "radiodb/packed_digits.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace qpt::conv {
 

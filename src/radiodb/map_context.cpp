@@ -1,7 +1,7 @@
 #include "radiodb/map_context.h"
 
 #include "fields/field_list.h"
-#include "forms/unit/band_rules.h"
+#include "rules/common/bands.h"
 
 namespace qpt {
 

@@ -9,7 +9,7 @@
 #include "platform/beep.h"
 #include "platform/memory.h"
 #include "shell/exit_window.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "shell/termination_device.h"
 #include "shell/yesno_window.h"
 #include "toolkit/input_devices.h"

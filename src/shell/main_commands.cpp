@@ -9,7 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/radio_commands.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "shell/validation_commands.h"
 #include "toolkit/display/display.h"
 #include "toolkit/window_manager.h"

@@ -5,7 +5,7 @@
 
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "toolkit/fields.h"
 #include "toolkit/palette.h"
 #include "toolkit/window_manager.h"

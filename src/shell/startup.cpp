@@ -14,7 +14,7 @@
 #include "shell/application.h"
 #include "shell/command_line.h"
 #include "shell/message_window.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "toolkit/display/terminal_display.h"
 
 namespace qpt {

@@ -7,7 +7,7 @@
 #include "radiodb/item_list.h"
 #include "radiodb/map_list.h"
 #include "radiodb/sample_configuration.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace qpt {
 namespace {

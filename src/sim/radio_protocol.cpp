@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "link/codec/link_message.h"
+#include "codec/link_message.h"
 
 namespace qpt {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "link/codec/error_table.h"
-#include "link/codec/link_message.h"
+#include "codec/error_table.h"
+#include "codec/link_message.h"
 
 namespace qpt {
 namespace {

@@ -2,7 +2,7 @@
 #include "datafile/data_file.h"
 #include "fields/headless_screen.h"
 #include "radiodb/sample_configuration.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

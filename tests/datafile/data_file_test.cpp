@@ -1,6 +1,6 @@
 #include "datafile/data_file.h"
 #include "radiodb/item_list.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

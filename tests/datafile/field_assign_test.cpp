@@ -3,7 +3,7 @@
 #include "datafile/field_dump.h"
 #include "fields/field_list.h"
 #include "fields/headless_screen.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

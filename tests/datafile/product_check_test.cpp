@@ -1,5 +1,5 @@
 #include "datafile/product_check.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

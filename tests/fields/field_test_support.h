@@ -9,7 +9,7 @@
 
 #include "fields/field_list.h"
 #include "fields/headless_screen.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace qpt::testing {
 

@@ -17,7 +17,7 @@
 #include "forms/editors.h"
 #include "forms/form_window.h"
 #include "shell/shell_fixture.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "toolkit/keys.h"
 #include "toolkit/window_manager.h"
 

@@ -8,7 +8,7 @@
 #include "link_harness.h"
 #include "radiodb/item_list.h"
 #include "radiodb/sample_configuration.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "sim/builtin_database.h"
 
 namespace qpt::test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "link/codec/link_message.h"
+#include "codec/link_message.h"
 
 namespace qpt {
 namespace {

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "link/codec/link_message.h"
+#include "codec/link_message.h"
 #include "link_harness.h"
 #include "radiodb/item_list.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace qpt::test {
 namespace {

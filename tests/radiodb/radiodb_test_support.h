@@ -13,7 +13,7 @@
 #include "radiodb/item_map.h"
 #include "radiodb/map_context.h"
 #include "radiodb/map_list.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace qpt::test {
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "fields/field_editor.h"
-#include "forms/network/network_rules.h"
-#include "forms/unit/unit_rules.h"
+#include "rules/network/network_rules.h"
+#include "rules/unit/unit_rules.h"
 #include "radiodb/sample_configuration.h"
 #include "radiodb_test_support.h"
 

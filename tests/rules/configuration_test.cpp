@@ -1,4 +1,4 @@
-#include "forms/configuration_rules.h"
+#include "rules/configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "fields/fi_choice.h"
 #include "fields/fi_integer.h"
 #include "fields/headless_screen.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace qpt {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fields/field_types.h"
-#include "forms/network/network_rules.h"
+#include "rules/network/network_rules.h"
 #include "rules_fixture.h"
 
 namespace qpt::test {

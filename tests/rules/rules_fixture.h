@@ -17,8 +17,8 @@
 #include "fields/field_list.h"
 #include "fields/field_screen.h"
 #include "fields/headless_screen.h"
-#include "forms/configuration_rules.h"
-#include "shell/state.h"
+#include "rules/configuration.h"
+#include "state/state.h"
 
 namespace qpt::test {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fields/field_editor.h"
-#include "forms/unit/acquisition_rules.h"
+#include "rules/unit/acquisition_rules.h"
 #include "unit_test_support.h"
 
 namespace qpt::test {

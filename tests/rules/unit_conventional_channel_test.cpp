@@ -3,8 +3,8 @@
 // and the warnings above 230.5 / 225 MHz in the 175-235 MHz band.
 #include <vector>
 
-#include "forms/network/channel_block_rules.h"
-#include "forms/unit/conventional_channel_rules.h"
+#include "rules/common/bands.h"
+#include "rules/unit/conventional_channel_rules.h"
 #include "unit_test_support.h"
 
 namespace qpt::test {

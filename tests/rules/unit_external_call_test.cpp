@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "forms/unit/external_call_rules.h"
+#include "rules/unit/external_call_rules.h"
 #include "unit_test_support.h"
 
 namespace qpt::test {

@@ -6,7 +6,7 @@
 
 #include "fields/field_list.h"
 #include "fields/dictionary/dictionary.h"
-#include "forms/unit/unit_rules.h"
+#include "rules/unit/unit_rules.h"
 #include "unit_test_support.h"
 
 namespace qpt::test {

@@ -3,8 +3,8 @@
 // handshake characters.
 #include <vector>
 
-#include "forms/unit/cci_setup_rules.h"
-#include "forms/unit/misc_controls_rules.h"
+#include "rules/unit/cci_setup_rules.h"
+#include "rules/unit/misc_controls_rules.h"
 #include "unit_test_support.h"
 
 namespace qpt::test {

@@ -3,7 +3,7 @@
 // digits, '*' and '#'.
 #include <vector>
 
-#include "forms/unit/preset_call_rules.h"
+#include "rules/unit/preset_call_rules.h"
 #include "unit_test_support.h"
 
 namespace qpt::test {

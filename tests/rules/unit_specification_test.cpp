@@ -1,6 +1,6 @@
 // Specification form: the serial number's default marks the new database
 // format and hides the CCI set-up form; the option board shows it again.
-#include "forms/unit/specification_rules.h"
+#include "rules/unit/specification_rules.h"
 #include "unit_test_support.h"
 
 namespace qpt::test {

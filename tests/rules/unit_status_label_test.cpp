@@ -2,7 +2,7 @@
 // after it; numbers and keypad sequences of labels are unique.
 #include <vector>
 
-#include "forms/unit/status_label_rules.h"
+#include "rules/unit/status_label_rules.h"
 #include "unit_test_support.h"
 
 namespace qpt::test {

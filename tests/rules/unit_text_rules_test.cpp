@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/unit/band_rules.h"
-#include "forms/unit/row_numbering_rules.h"
-#include "forms/unit/text_rules.h"
+#include "rules/common/bands.h"
+#include "rules/common/row_numbering.h"
+#include "rules/common/character_sets.h"
 
 namespace qpt {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/memory.h"
 #include "shell/application.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "toolkit/clock.h"
 #include "toolkit/display/headless_display.h"
 #include "toolkit/palette.h"

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "link/codec/link_message.h"
+#include "codec/link_message.h"
 
 namespace qpt {
 namespace {
