@@ -7,17 +7,22 @@
 
 #include "cli/batch_session.h"
 #include "cli/commands.h"
+#include "forms/edit_forms.h"
 #include "forms/final_validation.h"
-#include "forms/form_window.h"
-#include "shell/edit_forms.h"
 
 namespace qpt::cli {
 
 int RunBatchValidation() {
   std::string verdict;
-  const int result = RunFinalValidationHeadless(CreateEditForm, [&verdict](const std::string& text) {
-    verdict = text;  // the last status text says how it ended
-  });
+  FinalValidationStop stop;
+  const int result = RunFinalValidationHeadless(
+      [&verdict](const std::string& text) { verdict = text; },  // the last one says how it ended
+      &stop);
+  // The field's own message has gone out; say where it was refused.
+  if (stop.form != nullptr && !stop.field.empty()) {
+    std::fprintf(stderr, "Refused on the form \"%s\": %s\n", stop.form->menuText,
+                 stop.field.c_str());
+  }
   std::fprintf(stderr, "%s\n", verdict.c_str());
   return result == 0 ? kExitDone : kExitRejected;
 }

@@ -1,57 +1,47 @@
 #include "forms/final_validation.h"
 
-#include <array>
-
-#include "forms/form_window.h"
+#include "fields/fi_base.h"
+#include "forms/edit_form.h"
+#include "forms/edit_forms.h"
+#include "forms/editors.h"
+#include "forms/headless_forms.h"
 #include "state/state.h"
-#include "toolkit/display/headless_display.h"
-#include "toolkit/event_manager.h"
 #include "toolkit/window_manager.h"
 
 namespace qpt {
 
 namespace {
 
-// "Unit - Identity" first; the others while no form has failed.
-constexpr std::array<EVENT_CODE, 11> kForms{
-    11001,  // Unit - Identity
-    11002,  // Unit - Acquisition Data
-    11004,  // Unit - Status Labels
-    11005,  // Unit - Conventional Channels
-    11006,  // Unit - Economiser
-    11012,  // Unit - Lookup Table for 5 Digit Interfleet Calls
-    11013,  // Own Fleet Identity
-    11014,  // Network - Identity
-    11015,  // Network - Parameters
-    11016,  // Network - Hunt Parameters
-    11017,  // Network - Trunked Channel Blocks
-};
-
-// Made, put on the screen, validated, taken off and deleted.
-int ValidateOneForm(UI_WINDOW_MANAGER& windowManager, std::unique_ptr<FORM_WINDOW> form) {
-  windowManager.Add(form.get());
-  const int result = form->ValidateForm();
-  windowManager.Subtract(form.get());
-  return result;
+// The field that refused: the editor the walk left current.
+std::string RefusedField(EDIT_FORM& form) {
+  const FORM_EDITOR* editor = AsEditor(form.CurrentLeaf());
+  if (editor == nullptr) return {};
+  return editor->Item().Identifier() + "[" + std::to_string(editor->Index()) + "]";
 }
 
 }  // namespace
 
-std::span<const EVENT_CODE> FinalValidationForms() { return kForms; }
-
-int RunFinalValidation(UI_WINDOW_MANAGER& windowManager, const EditFormMaker& makeForm,
-                       const std::function<void(const std::string&)>& status) {
+int RunFinalValidation(UI_WINDOW_MANAGER& windowManager,
+                       const std::function<void(const std::string&)>& status,
+                       FinalValidationStop* stop, const EditFormMaker& makeForm) {
   const auto tell = [&](const char* text) {
     if (status) status(text);
   };
   tell(kFinalValidationInitiated);
   finalValidationActive = 1;
   int result = 0;
-  for (EVENT_CODE command : kForms) {
-    std::unique_ptr<FORM_WINDOW> form = makeForm ? makeForm(command) : nullptr;
-    if (form == nullptr) continue;  // that form is not built yet
-    if (ValidateOneForm(windowManager, std::move(form)) == -1) {
-      result = -1;
+  for (const EditForm& entry : EditForms()) {
+    if (!entry.finalValidation || entry.create == nullptr) continue;  // not built yet
+    std::string field;
+    result = VisitEditForm(windowManager, entry,
+                           [&field](EDIT_FORM& form) {
+                             if (form.ValidateForm() == 0) return 0;
+                             field = RefusedField(form);
+                             return -1;
+                           },
+                           makeForm);
+    if (result != 0) {
+      if (stop != nullptr) *stop = {&entry, field};
       break;
     }
   }
@@ -61,12 +51,10 @@ int RunFinalValidation(UI_WINDOW_MANAGER& windowManager, const EditFormMaker& ma
   return result;
 }
 
-int RunFinalValidationHeadless(const EditFormMaker& makeForm,
-                               const std::function<void(const std::string&)>& status) {
-  std::unique_ptr<UI_HEADLESS_DISPLAY> display = UI_HEADLESS_DISPLAY::Text(80, 25);
-  UI_EVENT_MANAGER events(display.get());
-  UI_WINDOW_MANAGER windows(display.get(), &events);
-  return RunFinalValidation(windows, makeForm, status);
+int RunFinalValidationHeadless(const std::function<void(const std::string&)>& status,
+                               FinalValidationStop* stop, const EditFormMaker& makeForm) {
+  HEADLESS_FORMS screen;
+  return RunFinalValidation(screen.WindowManager(), status, stop, makeForm);
 }
 
 }  // namespace qpt

@@ -1,27 +1,24 @@
-// The final validation before data is saved or programmed: the main forms
-// one after the other, each made, put on the screen, validated field by
-// field and taken down, until one rejects a value. One walk for the main
-// window's Save and Program and for the batch commands.
+// The final validation before data is saved or programmed: the forms the
+// table of forms marks, in table order, each made, put on the screen,
+// validated field by field and taken down, until one rejects a value. One
+// walk for the main window's Save and Program and for the batch commands.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "toolkit/event.h"
 
 namespace qpt {
 
-class FORM_WINDOW;
+class EDIT_FORM;
 class UI_WINDOW_MANAGER;
+struct EditForm;
 
-// Makes the Edit form of a command (11000-11017), or null when that form is
-// not built yet.
-using EditFormMaker = std::function<std::unique_ptr<FORM_WINDOW>(EVENT_CODE command)>;
-
-// The Edit commands of the forms validated, in order.
-std::span<const EVENT_CODE> FinalValidationForms();
+// Makes the Edit form of a command; CreateEditForm unless a test says
+// otherwise. A null form, or one made only in part, fails the walk.
+using EditFormMaker = std::function<std::unique_ptr<EDIT_FORM>(EVENT_CODE command)>;
 
 // The status texts shown on the way.
 inline constexpr const char* kFinalValidationInitiated = "Final Validation Initiated";
@@ -29,15 +26,26 @@ inline constexpr const char* kFinalValidationEnded = "Final Validation Ended";
 inline constexpr const char* kFinalValidationFailed = "Final Validation Error - Mapping aborted";
 inline constexpr const char* kFinalValidationPassed = "Final Validation Finished - Mapping now";
 
+// Where a walk stopped: the form, and the field that refused its value (empty
+// when the form itself could not be made).
+struct FinalValidationStop {
+  const EditForm* form = nullptr;
+  std::string field;  // "identifier[index]"
+};
+
 // Runs the walk on a window manager, with finalValidationActive set; status
 // gets each status text. 0 when every form passed, -1 at the first failure
-// (its message has been shown by the field that rejected).
-int RunFinalValidation(UI_WINDOW_MANAGER& windowManager, const EditFormMaker& makeForm,
-                       const std::function<void(const std::string&)>& status);
+// (its message has been shown by the field that rejected, or by the walk
+// when the form could not be made); `stop`, when given, says where.
+int RunFinalValidation(UI_WINDOW_MANAGER& windowManager,
+                       const std::function<void(const std::string&)>& status,
+                       FinalValidationStop* stop = nullptr,
+                       const EditFormMaker& makeForm = nullptr);
 
-// The same walk without a screen: a headless display, event manager and
-// window manager of its own. The messages go to the installed field screen.
-int RunFinalValidationHeadless(const EditFormMaker& makeForm,
-                               const std::function<void(const std::string&)>& status);
+// The same walk without a screen (HEADLESS_FORMS). The messages go to the
+// installed field screen.
+int RunFinalValidationHeadless(const std::function<void(const std::string&)>& status,
+                               FinalValidationStop* stop = nullptr,
+                               const EditFormMaker& makeForm = nullptr);
 
 }  // namespace qpt

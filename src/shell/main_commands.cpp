@@ -1,9 +1,9 @@
 #include "shell/main_commands.h"
 
-#include "forms/form_window.h"
+#include "forms/edit_form.h"
+#include "forms/edit_forms.h"
 #include "platform/memory.h"
 #include "platform/os_shell.h"
-#include "shell/edit_forms.h"
 #include "shell/file_commands.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
@@ -18,10 +18,10 @@ namespace qpt {
 
 namespace {
 
-// 11000-11017: the form of the Edit item, when that form is built.
+// The Edit commands: the form of the Edit item, when that form is built.
 EVENT_CODE OpenEditForm(MAIN_WINDOW& window, const UI_EVENT& event) {
   if (window.windowManager == nullptr) return event.type;
-  if (std::unique_ptr<FORM_WINDOW> form = CreateEditForm(event.type)) {
+  if (std::unique_ptr<EDIT_FORM> form = CreateEditForm(event.type)) {
     window.windowManager->Add(std::move(form));
     window.reopenEditMenu = 1;
   }
@@ -86,7 +86,7 @@ EVENT_CODE ReopenEditMenu(MAIN_WINDOW& window, const UI_EVENT& event) {
 }
 
 constexpr MainCommandRow kRows[] = {
-    {kCmdFirstForm, kCmdLastForm, OpenEditForm},
+    {kFormSpecification, kFormTrunkedChannelBlocks, OpenEditForm},
     {kCmdDos, kCmdDos, RunDosShell},
     {kCmdNew, kCmdNew, NewData},
     {kCmdFileName, kCmdFileName, TakeFileName},

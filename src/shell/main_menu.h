@@ -42,8 +42,6 @@ enum MainCommand : std::int16_t {
   kCmdFileName = 10052,
   kCmdFieldMessage = 10067,
   kCmdReopenEditMenu = 10068,
-  kCmdFirstForm = 11000,  // "Specification"
-  kCmdLastForm = 11017,   // "Network - Trunked Channel Blocks"
 };
 
 inline constexpr std::int16_t kCmdQuit = 1011;  // runs the exit function
@@ -51,7 +49,7 @@ inline constexpr std::int16_t kCmdQuit = 1011;  // runs the exit function
 // The five menus in menu-bar order.
 std::span<const MainMenu> MainMenus();
 
-// The Edit menu's items, in order (the 18 forms).
+// The Edit menu's items: the 18 forms of the table of forms, in its order.
 std::span<const MainMenuItem> EditMenuItems();
 
 }  // namespace qpt

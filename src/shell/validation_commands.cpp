@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "forms/final_validation.h"
-#include "forms/form_window.h"
-#include "shell/edit_forms.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
@@ -46,7 +44,7 @@ EVENT_CODE AskFinalValidation(MAIN_WINDOW& window, const UI_EVENT& event) {
 EVENT_CODE ValidateThenRun(MAIN_WINDOW& window, const UI_EVENT& event) {
   if (window.windowManager == nullptr) return event.type;
   const auto status = [&window](const std::string& text) { window.StatusLine().SetText(text); };
-  if (RunFinalValidation(*window.windowManager, CreateEditForm, status) != 0) return event.type;
+  if (RunFinalValidation(*window.windowManager, status) != 0) return event.type;
   for (const Question& q : kQuestions) {
     if (q.yes != event.type) continue;
     if (MainCommandHandler run = FindMainCommand(q.no)) return run(window, UI_EVENT(q.no));

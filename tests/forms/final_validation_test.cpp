@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "fields/headless_screen.h"
-#include "forms/unit/identity_form.h"
+#include "forms/edit_form.h"
+#include "forms/edit_forms.h"
+#include "forms/field_bindings.h"
 #include "forms_fixture.h"
-#include "shell/edit_forms.h"
 #include "shell/main_window.h"
 #include "shell/yesno_window.h"
 
@@ -127,34 +128,79 @@ TEST_F(FinalValidation, RefusedDataIsNotProgrammed) {
   EXPECT_FALSE(stuck_);
 }
 
+// The forms the table marks, in its order; "Unit - Identity" first.
+std::vector<EVENT_CODE> MarkedForms() {
+  std::vector<EVENT_CODE> out;
+  for (const EditForm& form : EditForms()) {
+    if (form.finalValidation && form.create != nullptr) out.push_back(form.code);
+  }
+  return out;
+}
+
 TEST_F(FinalValidation, WalksTheFormsInOrderAndStopsAtTheFirstFailure) {
-  const std::vector<EVENT_CODE> all(FinalValidationForms().begin(), FinalValidationForms().end());
-  ASSERT_EQ(all.size(), 11u);
-  EXPECT_EQ(all.front(), 11001);
+  const std::vector<EVENT_CODE> all = MarkedForms();
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front(), kFormUnitIdentity);
   struct Case {
+    const char* name;
     bool bad;
+    EVENT_CODE unmade;  // the maker gives nothing for this form
     std::vector<EVENT_CODE> made;
     int result;
-  } const cases[] = {{false, all, 0}, {true, {11001}, -1}};
+    std::vector<std::string> messages;
+    const char* field;  // where it stopped
+  } const cases[] = {
+      {"clean", false, 0, all, 0, {}, ""},
+      {"refused value", true, 0, {kFormUnitIdentity}, -1,
+       {"ERROR! Out of bounds - 89 is greater than 50"}, "ownIndNum[0]"},
+      {"a form that cannot be made", false, kFormUnitIdentity, {kFormUnitIdentity}, -1,
+       {"ERROR! The form \"Unit - Identity\" could not be made."}, ""},
+  };
   for (const Case& c : cases) {
     Open(Screen::kText);
     if (c.bad) MakeIdentityBad();
     std::vector<EVENT_CODE> made;
     std::vector<std::string> statuses;
+    FinalValidationStop stop;
     const int result = RunFinalValidation(
-        app_->WindowManager(),
-        [&made](EVENT_CODE command) -> std::unique_ptr<FORM_WINDOW> {
+        app_->WindowManager(), [&statuses](const std::string& text) { statuses.push_back(text); },
+        &stop, [&](EVENT_CODE command) -> std::unique_ptr<EDIT_FORM> {
           made.push_back(command);
-          return command == 11001 ? CreateIdentityForm() : nullptr;
-        },
-        [&statuses](const std::string& text) { statuses.push_back(text); });
-    EXPECT_EQ(result, c.result);
-    EXPECT_EQ(made, c.made);
+          return command == c.unmade ? nullptr : CreateEditForm(command);
+        });
+    Work();
+    EXPECT_EQ(result, c.result) << c.name;
+    EXPECT_EQ(made, c.made) << c.name;
+    EXPECT_EQ(log_.texts, c.messages) << c.name;
     EXPECT_EQ(statuses, (std::vector<std::string>{
                             kFinalValidationInitiated, kFinalValidationEnded,
-                            c.bad ? kFinalValidationFailed : kFinalValidationPassed}));
+                            c.result != 0 ? kFinalValidationFailed : kFinalValidationPassed}))
+        << c.name;
+    EXPECT_EQ(stop.form != nullptr ? stop.form->code : 0, c.result != 0 ? c.made.back() : 0)
+        << c.name;
+    EXPECT_EQ(stop.field, c.field) << c.name;
+    EXPECT_EQ(app_->WindowManager().Windows().size(), 1u) << c.name << ": no form is left";
     app_.reset();
   }
+}
+
+// Memory short while a form is made: the form is not half validated, the
+// walk fails and says which form.
+TEST_F(FinalValidation, FormMadeOnlyInPartFailsTheWalk) {
+  Open(Screen::kText);
+  std::vector<std::string> statuses;
+  int result = 0;
+  {
+    FreeMemoryAs low(kEditorMemory - 1);
+    result = RunFinalValidation(app_->WindowManager(),
+                                [&statuses](const std::string& text) { statuses.push_back(text); });
+  }
+  Work();
+  EXPECT_EQ(result, -1);
+  ASSERT_FALSE(log_.texts.empty());
+  EXPECT_EQ(log_.texts.back(), "ERROR! The form \"Unit - Identity\" could not be made.");
+  EXPECT_EQ(statuses.back(), kFinalValidationFailed);
+  EXPECT_FALSE(stuck_);
 }
 
 TEST_F(FinalValidation, HeadlessWalkReportsTheRefusalToTheFieldScreen) {
@@ -163,12 +209,16 @@ TEST_F(FinalValidation, HeadlessWalkReportsTheRefusalToTheFieldScreen) {
   SetScreen(&headless);
   MakeIdentityBad();
   std::string last;
-  const int result = RunFinalValidationHeadless(
-      CreateEditForm, [&last](const std::string& text) { last = text; });
+  FinalValidationStop stop;
+  const int result =
+      RunFinalValidationHeadless([&last](const std::string& text) { last = text; }, &stop);
   SetScreen(nullptr);
   EXPECT_EQ(result, -1);
   EXPECT_EQ(last, kFinalValidationFailed);
   EXPECT_EQ(headless.FirstMessage(), "ERROR! Out of bounds - 89 is greater than 50");
+  ASSERT_NE(stop.form, nullptr);
+  EXPECT_EQ(stop.form->code, kFormUnitIdentity);
+  EXPECT_EQ(stop.field, "ownIndNum[0]");
   EXPECT_TRUE(log_.texts.empty()) << "nothing on the screen";
   EXPECT_EQ(Stored("ownIndNum"), 89) << "a refused value stays as it was";
 }

@@ -12,7 +12,9 @@
 
 #include "fields/fi_integer.h"
 #include "fields/field_list.h"
-#include "shell/edit_forms.h"
+#include "forms/edit_form.h"
+#include "forms/edit_forms.h"
+#include "forms/form_codes.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"
 #include "shell_fixture.h"
@@ -69,43 +71,14 @@ TEST_F(ShellTest, MenuItemsCarryTheirCodesAndLevels) {
       }
     }
   }
-  // The table itself: the codes the commands are known by.
-  struct Row {
-    const char* text;
-    EVENT_CODE code;
-    std::int16_t level;
-  } const rows[] = {
-      {"~Load", 10009, kNoLevel},
-      {"~Save", 10010, kNoLevel},
-      {"~Save As..", 10011, kNoLevel},
-      {"~New", 10012, kNoLevel},
-      {"~Read", 10007, kNoLevel},
-      {"~Program", 10008, kNoLevel},
-      {"Specification", 11000, 0},
-      {"Unit - Conventional Channels", 11005, 2},
-      {"Unit - CCI Setup", 11011, 0},
-      {"Unit - Lookup Table for 5 Digit Interfleet Calls", 11012, 2},
-      {"Own Fleet Identity", 11013, 0},
-      {"Network - Identity", 11014, 4},
-      {"Network - Trunked Channel Blocks", 11017, 4},
-      {" &Print ", 10001, kNoLevel},
-      {"~Dos", 10003, kNoLevel},
-      {"~Colours", 10004, kNoLevel},
-      {"D~efaults", 10005, kNoLevel},
-  };
-  for (const Row& r : rows) {
-    bool found = false;
-    for (const MainMenu& menu : menus) {
-      for (const MainMenuItem& item : menu.items) {
-        if (std::string(item.text) != r.text) continue;
-        found = true;
-        EXPECT_EQ(item.code, r.code) << r.text;
-        EXPECT_EQ(item.level, r.level) << r.text;
-      }
-    }
-    EXPECT_TRUE(found) << r.text;
+  // The Edit menu is the table of forms, row for row.
+  const auto forms = EditForms();
+  ASSERT_EQ(EditMenuItems().size(), forms.size());
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    EXPECT_EQ(std::string(EditMenuItems()[i].text), forms[i].menuText);
+    EXPECT_EQ(EditMenuItems()[i].code, forms[i].code) << forms[i].menuText;
+    EXPECT_EQ(EditMenuItems()[i].level, forms[i].level) << forms[i].menuText;
   }
-  EXPECT_EQ(EditMenuItems().size(), 18u);
   EXPECT_EQ(menus.back().code, 1011) << "~Quit runs the exit function";
 }
 
@@ -282,15 +255,26 @@ TEST_F(ShellTest, QuitOpensTheExitWindow) {
   }
 }
 
-TEST_F(ShellTest, EditCommandsWithoutTheirFormDoNothing) {
+// Each Edit command opens its form, titled as its menu item, over the main
+// window; closing it brings the Edit menu back.
+TEST_F(ShellTest, EditCommandsOpenTheirForms) {
   Make();
   Pump();
-  for (EVENT_CODE code = kCmdFirstForm; code <= kCmdLastForm; ++code) {
-    if (EditFormTable()[static_cast<std::size_t>(code - kCmdFirstForm)].create != nullptr) continue;
-    app_->EventManager().Put(UI_EVENT(code));
+  accessLevel = 6;
+  for (const EditForm& form : EditForms()) {
+    if (form.create == nullptr) continue;  // not built yet
+    app_->EventManager().Put(UI_EVENT(form.code));
     Pump();
-    EXPECT_EQ(app_->WindowManager().First(), &app_->MainWindow()) << code;
-    EXPECT_EQ(app_->MainWindow().reopenEditMenu, 0) << code;
+    auto* open = dynamic_cast<EDIT_FORM*>(app_->WindowManager().First());
+    ASSERT_NE(open, nullptr) << form.menuText;
+    EXPECT_EQ(open->Text(), form.menuText);
+    EXPECT_EQ(open->Code(), form.code);
+    EXPECT_TRUE(open->Complete()) << form.menuText;
+    EXPECT_EQ(app_->MainWindow().reopenEditMenu, 1) << form.menuText;
+    app_->MainWindow().reopenEditMenu = 0;
+    app_->EventManager().Put(UI_EVENT(E_VALIDATE_NO));
+    Pump();
+    EXPECT_EQ(app_->WindowManager().First(), &app_->MainWindow()) << form.menuText;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "forms/edit_forms.h"
+
 namespace qpt {
 
 namespace {
@@ -46,14 +48,9 @@ constexpr std::array kLayout{
 
 }  // namespace
 
-std::span<const FORM_ELEMENT> IdentityLayout() { return kLayout; }
-
 IDENTITY_FORM::IDENTITY_FORM()
-    : FORM_WINDOW(0, "Unit - Identity", FORM_EDIT, kEditFormLeft, kEditFormTop, kEditFormWidth,
-                  kEditFormHeight) {
-  BuildFormLayout(*this, kLayout);
-}
+    : EDIT_FORM(kFormUnitIdentity, kLayout) {}
 
-std::unique_ptr<FORM_WINDOW> CreateIdentityForm() { return std::make_unique<IDENTITY_FORM>(); }
+std::unique_ptr<EDIT_FORM> CreateIdentityForm() { return std::make_unique<IDENTITY_FORM>(); }
 
 }  // namespace qpt

@@ -4,19 +4,16 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
-#include "forms/form_layout.h"
-#include "forms/form_window.h"
+#include "forms/edit_form.h"
 
 namespace qpt {
 
-class IDENTITY_FORM : public FORM_WINDOW {
+class IDENTITY_FORM : public EDIT_FORM {
  public:
   IDENTITY_FORM();
 };
 
-std::span<const FORM_ELEMENT> IdentityLayout();
-std::unique_ptr<FORM_WINDOW> CreateIdentityForm();
+std::unique_ptr<EDIT_FORM> CreateIdentityForm();
 
 }  // namespace qpt

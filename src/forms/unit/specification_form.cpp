@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "forms/edit_forms.h"
+
 namespace qpt {
 
 namespace {
@@ -27,15 +29,10 @@ constexpr std::array kLayout{
 
 }  // namespace
 
-std::span<const FORM_ELEMENT> SpecificationLayout() { return kLayout; }
-
 SPECIFICATION_FORM::SPECIFICATION_FORM()
-    : FORM_WINDOW(0, "Specification", FORM_EDIT, kEditFormLeft, kEditFormTop, kEditFormWidth,
-                  kEditFormHeight) {
-  BuildFormLayout(*this, kLayout);
-}
+    : EDIT_FORM(kFormSpecification, kLayout) {}
 
-std::unique_ptr<FORM_WINDOW> CreateSpecificationForm() {
+std::unique_ptr<EDIT_FORM> CreateSpecificationForm() {
   return std::make_unique<SPECIFICATION_FORM>();
 }
 

@@ -3,19 +3,16 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
-#include "forms/form_layout.h"
-#include "forms/form_window.h"
+#include "forms/edit_form.h"
 
 namespace qpt {
 
-class SPECIFICATION_FORM : public FORM_WINDOW {
+class SPECIFICATION_FORM : public EDIT_FORM {
  public:
   SPECIFICATION_FORM();
 };
 
-std::span<const FORM_ELEMENT> SpecificationLayout();
-std::unique_ptr<FORM_WINDOW> CreateSpecificationForm();
+std::unique_ptr<EDIT_FORM> CreateSpecificationForm();
 
 }  // namespace qpt
