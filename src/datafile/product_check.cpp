@@ -16,17 +16,15 @@ int TwoDigits(std::string_view text, std::size_t pos) {
 }  // namespace
 
 bool CheckProduct(std::string_view type, std::string_view version) {
-  bool result = false;
   const int major = TwoDigits(version, 0);
-  if (major >= 0) {
-    result = type.substr(0, kProductTag.size()) == kProductTag;
-    if (major <= 1) newDatabaseFormat = 0;
-    if (major == 2) newDatabaseFormat = 1;
-    if (major > 2) result = false;
-  }
   const int minor = TwoDigits(version, 2);
-  if (minor < 0) return false;
-  return minor < 2 && result;
+  const bool accepted = major >= 0 && major <= 2 && minor >= 0 && minor < 2 &&
+                        type.substr(0, kProductTag.size()) == kProductTag;
+  // The layout is the one of the data that came from, or goes to, an
+  // accepted radio or file: a refused one leaves it alone, so that the
+  // configuration in the fields keeps every item it has.
+  if (accepted) newDatabaseFormat = major <= 1 ? 0 : 1;
+  return accepted;
 }
 
 }  // namespace qpt

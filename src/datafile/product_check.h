@@ -11,9 +11,9 @@ inline constexpr std::string_view kProductTag = "Q7310";
 inline constexpr std::string_view kDatabaseVersion = "0201";
 
 // True when type begins with the product tag and version is a major number
-// 00..02 with a minor number 00 or 01. Sets newDatabaseFormat from the major
-// number (0 up to 01, 1 for 02) whenever the major number is two digits, even
-// when the answer is false.
+// 00..02 with a minor number 00 or 01. An accepted version sets
+// newDatabaseFormat from its major number (0 up to 01, 1 for 02); a refused
+// one leaves it as it was.
 bool CheckProduct(std::string_view type, std::string_view version);
 
 }  // namespace qpt

@@ -13,21 +13,24 @@ struct ProductCase {
   std::int16_t format;  // newDatabaseFormat afterwards (starting from 7)
 };
 
-TEST(CheckProduct, AcceptsOwnProductWithMajorUpTo02AndMinorBelow02) {
+TEST(CheckProduct, AcceptsOwnProductWithMajorUpTo02AndMinorBelow02AndOnlyThenSetsTheFormat) {
   const ProductCase cases[] = {
       {"Q7310", "0201", true, 1},
       {"Q7310-3XX(136-174MHz)", "0201", true, 1},
       {"Q7310", "0000", true, 0},
       {"Q7310", "0101", true, 0},
-      {"Q7310", "0102", false, 0},  // minor 02 refused, format still set
-      {"Q7310", "0301", false, 7},  // major above 02: format untouched
+      // Refused: the format stays as it was, whatever the major number says.
+      {"Q7310", "0102", false, 7},
+      {"Q7310", "0002", false, 7},
+      {"Q7310", "0301", false, 7},
       {"Q7310", "0200", true, 1},
-      {"Q7311", "0201", false, 1},  // another product
-      {"Q731", "0201", false, 1},
-      {"", "0201", false, 1},
+      {"Q7311", "0201", false, 7},  // another product
+      {"Q731", "0201", false, 7},
+      {"", "0201", false, 7},
+      {"Q7311", "0101", false, 7},
       {"Q7310", "x201", false, 7},
-      {"Q7310", "02x1", false, 1},
-      {"Q7310", "02", false, 1},
+      {"Q7310", "02x1", false, 7},
+      {"Q7310", "02", false, 7},
       {"Q7310", "", false, 7},
   };
   for (const ProductCase& c : cases) {

@@ -2,9 +2,14 @@
 // holding the sample 136-174 MHz configuration.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "datafile/configuration_file.h"
+#include "datafile/data_file.h"
 #include "link_harness.h"
 #include "radiodb/item_list.h"
 #include "radiodb/sample_configuration.h"
@@ -66,6 +71,61 @@ TEST(FullConfiguration, ProgramWritesTheMappedItemsThenReadsTheIdentityBack) {
   for (const std::string& c : run.radio.Commands()) seen.push_back(!c.empty() && c[0] == 'w' ? "w" : c);
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(run.radio.Database(), db);  // the same configuration written back
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A radio that the product check refuses (its database version 0102 belongs
+// to the old layout) must not change how the configuration in the fields is
+// saved: the labels and port settings (items 133-137) stay in the file.
+TEST(FullConfiguration, ARefusedRadioLeavesTheLayoutOfTheLoadedFile) {
+  const std::string dir = testing::TempDir() + "qpt_refused_" + std::to_string(getpid());
+  ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
+  const std::string original = dir + "/sample.dat";
+  {
+    newDatabaseFormat = 1;
+    CONFIGURATION sample;
+    ApplySettings(sample.Fields(), SampleConfiguration());
+    ASSERT_EQ(WriteDataFile(sample.Map(), original), kDataFileDone);
+  }
+  ITEM_LIST written;
+  ASSERT_EQ(ReadItemsFile(written, original), kDataFileDone);
+  for (std::uint16_t n = 133; n <= 137; ++n) {
+    ASSERT_NE(written.FindItem(n), nullptr) << "item " << n;
+  }
+
+  SimIdentity oldRadio;
+  oldRadio.databaseVersion = "0102";
+  for (const EVENT_CODE command : {kCommandRead, kCommandProgram}) {
+    CONFIGURATION config;
+    std::string message;
+    ASSERT_EQ(LoadConfiguration(config.Fields(), config.Map(), original, message), kDataFileDone);
+    LinkRun run(BuiltInDatabase(), oldRadio);
+    run.map = &config.Map();
+    EXPECT_EQ(run.Run(command), RadioProcedure::Outcome::kStopped) << command;
+    EXPECT_EQ(run.view.messages, (std::vector<std::string>{
+                                     "ERROR! The Radio Type and Database version are incorrect "
+                                     "for this Product."}))
+        << command;
+
+    const std::string saved = dir + "/saved.dat";
+    ASSERT_EQ(SaveConfiguration(config.Map(), saved, SaveCommand::kSave, message), kDataFileDone);
+    ITEM_LIST items;
+    ASSERT_EQ(ReadItemsFile(items, saved), kDataFileDone);
+    for (std::uint16_t n = 133; n <= 137; ++n) {
+      const RADIO_ITEM* item = items.FindItem(n);
+      ASSERT_NE(item, nullptr) << command << " item " << n;
+      const auto want = written.FindItem(n)->Bytes();
+      EXPECT_TRUE(std::ranges::equal(item->Bytes(), want)) << command << " item " << n;
+    }
+    EXPECT_EQ(FileText(saved), FileText(original)) << command;
+  }
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

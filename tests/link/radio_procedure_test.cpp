@@ -348,9 +348,12 @@ TEST(RadioConfigurationCheck, ProductAndVersion) {
   };
   const Case cases[] = {
       {"Q7310B3", "0201", true, 1},
-      {"Q7310B3", "0102", false, 0},
-      {"Q7310B3", "0301", false, 1},  // refused; the flag keeps what it had
+      {"Q7310B3", "0101", true, 0},
+      // Refused: the flag keeps what it had, whatever the version says.
+      {"Q7310B3", "0102", false, 1},
+      {"Q7310B3", "0301", false, 1},
       {"X7310B3", "0201", false, 1},
+      {"X7310B3", "0101", false, 1},
   };
   for (const Case& c : cases) {
     newDatabaseFormat = 1;
