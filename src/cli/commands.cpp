@@ -12,6 +12,7 @@ int RunRead(int argc, char** argv);
 int RunProgram(int argc, char** argv);
 int RunSimulate(int argc, char** argv);
 int RunValidate(int argc, char** argv);
+int RunDiff(int argc, char** argv);
 
 namespace {
 
@@ -24,6 +25,7 @@ const Command kCommands[] = {
     {"program", "program a radio from a data file", RunProgram},
     {"simulate", "start a simulated radio on a pseudo-terminal", RunSimulate},
     {"validate", "run the final validation on a data file", RunValidate},
+    {"diff", "print the fields in which two data files, or a file and a radio, differ", RunDiff},
 };
 
 }  // namespace

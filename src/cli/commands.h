@@ -8,6 +8,7 @@ namespace qpt::cli {
 enum ExitStatus : int {
   kExitDone = 0,
   kExitRejected = 1,  // a value or the validation was rejected
+  kExitDifferent = 1, // qpt diff: the configurations differ
   kExitUsage = 2,
   kExitFile = 3,      // unreadable, not of this product, or not writable
   kExitLink = 4,      // the radio link failed

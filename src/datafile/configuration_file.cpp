@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 namespace qpt {
 namespace {
@@ -52,6 +53,17 @@ int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,
   const int result = ReadDataFile(map, path);
   message = LoadMessage(result, path);
   if (result == kDataFileDone) changeFlags = static_cast<std::int16_t>(changeFlags | kDataChanged);
+  return result;
+}
+
+int KeepDataFileContent(FIELD_LIST& fields, MAPLIST& map) {
+  map.FieldsToItems();
+  std::string text;
+  if (!FormatDataFile(map.GetItemList(), text)) return kDataFileRefused;
+  NewConfiguration(fields);
+  std::istringstream in(text);
+  const int result = ParseDataFile(in, map.GetItemList());
+  if (result == kDataFileDone) map.ItemsToFields(kMapDataFileLoad);
   return result;
 }
 

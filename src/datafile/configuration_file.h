@@ -38,6 +38,11 @@ void NewConfiguration(FIELD_LIST& fields);
 int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,
                       std::string& message);
 
+// Leaves in the fields what a data file of them carries, as saving them and
+// loading the file back would (the identity fields, which no data file
+// holds, go back to their defaults). Returns the reader's result.
+int KeepDataFileContent(FIELD_LIST& fields, MAPLIST& map);
+
 // Which command saves, for the wording of a failure.
 enum class SaveCommand {
   kSave,    // File > Save to the current file

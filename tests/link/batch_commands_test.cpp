@@ -140,5 +140,61 @@ TEST_F(BatchCommands, TerminatedInsideProgrammingModeLeavesIt) {
   EXPECT_EQ(radio.Commands().back(), "e");
 }
 
+TEST_F(BatchCommands, DiffPrintsWhatDiffersInDumpNotation) {
+  SimulatedRadio radio(RadioProtocol(BuiltInDatabase(), SimIdentity{}));
+  ASSERT_TRUE(radio.Open());
+  RadioThread thread(radio);
+  const std::string port = " --port " + radio.DevicePath();
+  for (const char* make :
+       {"new a.dat", "set a.dat -o own.dat ownIndNum=30",
+        "set a.dat -o two.dat presetNum_label[0]=\"HOME\" presetNum_label[1]=\"DEPOT\"",
+        "set two.dat -o one.dat presetNum.rows=1"}) {
+    ASSERT_EQ(Qpt(dir_, make).status, 0) << make;
+  }
+  ASSERT_EQ(Qpt(dir_, "read -o radio.dat" + port).status, 0);
+  const test::RunResult fileVsRead = Qpt(dir_, "diff a.dat radio.dat");
+  ASSERT_EQ(fileVsRead.status, 1) << fileVsRead.err;
+  ASSERT_NE(fileVsRead.out, "");
+  const std::size_t commands = radio.Commands().size();
+
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"diff a.dat a.dat", 0, ""},
+      {"diff a.dat own.dat", 1, "ownIndNum: 20 -> 30\n"},
+      {"diff own.dat a.dat", 1, "ownIndNum: 30 -> 20\n"},
+      {"diff one.dat two.dat", 1,
+       "presetNum.rows: 1 -> 2\n"
+       "+ presetNum_num[1] = 1\n"
+       "+ presetNum_label[1] = \"DEPOT\"\n"
+       "+ presetNum_callStr[1] = \"\"\n"},
+      {"diff two.dat one.dat", 1,
+       "presetNum.rows: 2 -> 1\n"
+       "- presetNum_num[1] = 1\n"
+       "- presetNum_label[1] = \"DEPOT\"\n"
+       "- presetNum_callStr[1] = \"\"\n"},
+      // A file against the radio: what a read of it into a file would show.
+      {"diff radio.dat" + port, 0, ""},
+      {"diff a.dat" + port, 1, fileVsRead.out},
+      {"diff a.dat", 2, ""},
+      {"diff a.dat own.dat" + port, 2, ""},
+      {"diff a.dat missing.dat", 3, ""},
+  };
+  for (const Case& c : cases) {
+    const test::RunResult s = Qpt(dir_, c.arguments);
+    EXPECT_EQ(s.status, c.status) << c.arguments << "\n" << s.err;
+    EXPECT_EQ(s.out, c.out) << c.arguments;
+  }
+  // The radio was read, and nothing was written to it.
+  for (std::size_t i = commands; i < radio.Commands().size(); ++i) {
+    const std::string& c = radio.Commands()[i];
+    EXPECT_TRUE(c.empty() || (c[0] != 'w' && c[0] != 'b' && c[0] != 'e')) << c;
+  }
+  EXPECT_GT(radio.Commands().size(), commands);
+}
+
 }  // namespace
 }  // namespace qpt
