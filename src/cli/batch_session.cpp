@@ -1,6 +1,7 @@
 #include "cli/batch_session.h"
 
 #include "cli/commands.h"
+#include "link/link_trace.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -52,6 +53,22 @@ int ParseCommandLine(CLI::App& app, int argc, char** argv) {
     return kExitUsage;
   }
   return -1;
+}
+
+void AddRadioOptions(CLI::App& app, RadioBatchOptions& options) {
+  app.add_option("--port", options.device, "the serial device (default: the one COMPORT names)")
+      ->type_name("DEV");
+  app.add_option("--trace", options.trace,
+                 "append every character of the link, each way and time-stamped, to FILE")
+      ->type_name("FILE");
+}
+
+bool TraceReady(const std::string& command, const RadioBatchOptions& options) {
+  std::string error;
+  if (options.trace.empty() || TraceWritable(options.trace, error)) return true;
+  std::fprintf(stderr, "qpt %s: cannot write the trace file %s: %s\n", command.c_str(),
+               options.trace.c_str(), error.c_str());
+  return false;
 }
 
 bool MayWrite(const std::string& command, const std::string& path, bool force) {

@@ -8,6 +8,7 @@
 
 #include "datafile/configuration_file.h"
 #include "fields/headless_screen.h"
+#include "link/radio_batch.h"
 
 namespace CLI {
 class App;
@@ -42,6 +43,12 @@ class BatchSession {
 // -1 to go on, else the status to exit with (0 after --help, kExitUsage after
 // a usage error, which is printed).
 int ParseCommandLine(CLI::App& app, int argc, char** argv);
+
+// --port DEV and --trace FILE of the commands that talk to a radio.
+void AddRadioOptions(CLI::App& app, RadioBatchOptions& options);
+// Whether the trace file named (if any) can be written; else the reason is
+// printed, and nothing should touch the radio.
+bool TraceReady(const std::string& command, const RadioBatchOptions& options);
 
 // A target that exists may be overwritten only when the technician said so,
 // as Save As asks first. True to go on; else the refusal is printed.

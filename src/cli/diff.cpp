@@ -16,10 +16,10 @@ namespace qpt::cli {
 namespace {
 
 // What the radio holds, as the data file of a read would carry it.
-int RadioDump(BatchSession& session, const std::string& port, std::string& dump) {
+int RadioDump(BatchSession& session, const RadioBatchOptions& radio, std::string& dump) {
   CONFIGURATION& data = session.Data();
   NewConfiguration(data.Fields());
-  if (!RunRadioCommand("diff", data.Map(), kCommandRead, port)) return kExitLink;
+  if (!RunRadioCommand("diff", data.Map(), kCommandRead, radio)) return kExitLink;
   if (KeepDataFileContent(data.Fields(), data.Map()) != 0) {
     std::fprintf(stderr, "qpt diff: what the radio holds does not fit a data file\n");
     return kExitFile;
@@ -34,27 +34,30 @@ int RadioDump(BatchSession& session, const std::string& port, std::string& dump)
 int RunDiff(int argc, char** argv) {
   CLI::App app("Prints the fields in which two configurations differ", "qpt diff");
   std::vector<std::string> files;
-  std::string port;
+  RadioBatchOptions radio;
   app.add_option("FILES", files, "two data files, or one with --port")
       ->required()
       ->expected(1, 2)
       ->type_name("A [B]");
-  app.add_option("--port", port, "compare the data file with the radio on this serial device")
-      ->type_name("DEV");
+  AddRadioOptions(app, radio);
   if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
-  if (files.size() != (port.empty() ? 2u : 1u)) {
-    std::fprintf(stderr, "qpt diff: give two data files, or one data file and --port DEV\n");
+  const bool withRadio = !radio.device.empty();
+  if (files.size() != (withRadio ? 1u : 2u) || (!withRadio && !radio.trace.empty())) {
+    std::fprintf(stderr,
+                 "qpt diff: give two data files, or one data file and --port DEV "
+                 "(--trace goes with --port)\n");
     return kExitUsage;
   }
+  if (!TraceReady("diff", radio)) return kExitFile;
 
   BatchSession session;
   if (const int status = session.Load(files[0]); status != kExitDone) return status;
   const std::string before = DumpFields(session.Data().Fields());
   std::string after;
-  if (port.empty()) {
+  if (!withRadio) {
     if (const int status = session.Load(files[1]); status != kExitDone) return status;
     after = DumpFields(session.Data().Fields());
-  } else if (const int status = RadioDump(session, port, after); status != kExitDone) {
+  } else if (const int status = RadioDump(session, radio, after); status != kExitDone) {
     return status;
   }
   const std::vector<std::string> lines = DiffDumps(session.Data().Fields(), before, after);

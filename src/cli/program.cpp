@@ -14,19 +14,20 @@ namespace qpt::cli {
 int RunProgram(int argc, char** argv) {
   CLI::App app("Programs a radio from a data file", "qpt program");
   std::string file;
-  std::string port;
+  RadioBatchOptions radio;
   bool noValidate = false;
   app.add_option("FILE", file, "the data file")->required();
-  app.add_option("--port", port, "the serial device (default: the one COMPORT names)");
+  AddRadioOptions(app, radio);
   app.add_flag("--no-validate", noValidate, "program without the final validation");
   if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
+  if (!TraceReady("program", radio)) return kExitFile;
 
   BatchSession session;
   if (const int status = session.Load(file); status != kExitDone) return status;
   if (!noValidate) {
     if (const int status = RunBatchValidation(); status != kExitDone) return status;
   }
-  return RunRadioCommand("program", session.Data().Map(), kCommandProgram, port) ? kExitDone
+  return RunRadioCommand("program", session.Data().Map(), kCommandProgram, radio) ? kExitDone
                                                                                 : kExitLink;
 }
 

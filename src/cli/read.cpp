@@ -1,4 +1,5 @@
-// qpt read [--port DEV] -o FILE: Radio > Read, then Save As FILE.
+// qpt read [--port DEV] [--trace FILE] -o FILE: Radio > Read, then Save As
+// FILE.
 #include <CLI/CLI.hpp>
 
 #include "cli/batch_session.h"
@@ -10,17 +11,17 @@ namespace qpt::cli {
 
 int RunRead(int argc, char** argv) {
   CLI::App app("Reads a radio into a data file", "qpt read");
-  std::string port;
+  RadioBatchOptions radio;
   std::string output;
   bool force = false;
-  app.add_option("--port", port, "the serial device (default: the one COMPORT names)");
+  AddRadioOptions(app, radio);
   app.add_option("-o,--output", output, "the data file to write")->required();
   app.add_flag("--force", force, "overwrite the data file if it exists");
   if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
-  if (!MayWrite("read", output, force)) return kExitFile;
+  if (!MayWrite("read", output, force) || !TraceReady("read", radio)) return kExitFile;
 
   BatchSession session;
-  if (!RunRadioCommand("read", session.Data().Map(), kCommandRead, port)) return kExitLink;
+  if (!RunRadioCommand("read", session.Data().Map(), kCommandRead, radio)) return kExitLink;
   return session.Save(output, SaveCommand::kSaveAs);
 }
 

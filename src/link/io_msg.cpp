@@ -32,13 +32,27 @@ std::int64_t IO_MSG::Now() const {
   return eventManager != nullptr ? eventManager->Clock().Seconds() : 0;
 }
 
+std::int64_t IO_MSG::NowMs() const {
+  return eventManager != nullptr ? eventManager->Clock().NowMs() : 0;
+}
+
+void IO_MSG::StartTrace(const std::string& path, std::int16_t port) {
+  if (path.empty() || trace_.IsOpen()) return;
+  // The procedure has made sure the file can be written; should it fail
+  // now after all, the run goes on untraced.
+  std::string error;
+  if (trace_.Open(path, error)) trace_.Begin(resolver_(port), NowMs());
+}
+
 EVENT_CODE IO_MSG::Event(const UI_EVENT& event) {
   switch (event.rawCode) {
     case kLinkOpen:
+      StartTrace(event.text, static_cast<std::int16_t>(event.value));
       Open(static_cast<std::int16_t>(event.value));
       break;
     case kLinkClose:
       Close();
+      trace_.Close();
       break;
     case kLinkReadConfiguration:
       Command(kKindReadConfiguration, 0);
@@ -107,6 +121,7 @@ void IO_MSG::Close() {
     const std::string text = RecordText(record);
     if (port_.ClearInput() == 0 && port_.WriteText(text) == 0) {
       charsSent_ += static_cast<long>(text.size());
+      trace_.Sent(text, NowMs());
     }
   }
   programming_ = false;
@@ -226,7 +241,10 @@ void IO_MSG::Send() {
   if (command_.kind == kKindEnterProgramming) programming_ = true;
   const std::string text = RecordText(record);
   if (code == 0) code = port_.WriteText(text);
-  if (code == 0) charsSent_ += static_cast<long>(text.size());
+  if (code == 0) {
+    charsSent_ += static_cast<long>(text.size());
+    trace_.Sent(text, NowMs());
+  }
   waiting_ = true;
   lastActivity_ = Now();
   if (code != 0) Fail(code);
@@ -266,6 +284,7 @@ void IO_MSG::Poll() {
   }
   charsWaiting_ = count - got;
   ++charsReceived_;
+  trace_.Received(c, NowMs());
   if ((status & kLineErrorMask) != 0) {
     Fail(kErrorLine);
     return;

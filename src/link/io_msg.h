@@ -4,7 +4,9 @@
 // character per poll, checks and decodes it, retries, and answers with result
 // events. Time-outs run on the event manager's monotonic clock in whole
 // seconds. Closing the link (12021, or the device's end with the program)
-// first tells a radio that may be in programming mode to leave it.
+// first tells a radio that may be in programming mode to leave it. An open
+// command whose text names a file traces every character of the run there,
+// until the close command.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 
 #include "codec/link_message.h"
 #include "link/link_events.h"
+#include "link/link_trace.h"
 #include "platform/serial_port.h"
 #include "toolkit/device.h"
 
@@ -76,6 +79,8 @@ class IO_MSG : public UI_DEVICE {
   void Report(EVENT_CODE code, std::string text);
   void Result(std::int16_t kind, LINK_MESSAGE* reply = nullptr);
   std::int64_t Now() const;
+  std::int64_t NowMs() const;
+  void StartTrace(const std::string& path, std::int16_t port);
 
   PortResolver resolver_;
   platform::SerialPort port_;
@@ -100,6 +105,7 @@ class IO_MSG : public UI_DEVICE {
   LINK_MESSAGE command_;
   std::string receive_;
   std::string errorText_;
+  LinkTrace trace_;
 };
 
 }  // namespace qpt

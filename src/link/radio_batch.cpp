@@ -102,7 +102,9 @@ class SignalDevice : public UI_DEVICE {
 
 }  // namespace
 
-RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command, const std::string& device) {
+RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command,
+                               const RadioBatchOptions& options) {
+  const std::string& device = options.device;
   const auto display = UI_HEADLESS_DISPLAY::Text();
   UI_EVENT_MANAGER events(display.get());
   IO_MSG::PortResolver resolver;
@@ -116,6 +118,7 @@ RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command, const std::stri
   TerminalView view;
   RadioProcedure procedure(map, command, events, view, check);
   if (!device.empty()) procedure.UsePort(1);
+  procedure.UseTrace(options.trace);
 
   RadioBatchResult result;
   bool closing = false;
@@ -150,8 +153,9 @@ RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command, const std::stri
 }
 
 bool RunRadioCommand(const char* name, MAPLIST& map, EVENT_CODE command,
-                     const std::string& device) {
-  const RadioBatchResult result = RunRadioBatch(map, command, device);
+                     const RadioBatchOptions& options) {
+  const std::string& device = options.device;
+  const RadioBatchResult result = RunRadioBatch(map, command, options);
   if (result.done) return true;
   if (!result.systemError.empty()) {
     std::fprintf(stderr, "qpt %s: %s: %s\n", name, device.empty() ? "the port" : device.c_str(),

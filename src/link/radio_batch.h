@@ -19,15 +19,19 @@ struct RadioBatchResult {
   bool interrupted = false;
 };
 
-// command: kCommandRead or kCommandProgram. device: the serial device to
-// use, or empty for the one COMPORT names. SIGINT, SIGTERM and SIGHUP cancel
+struct RadioBatchOptions {
+  std::string device;  // the serial device, or empty for the one COMPORT names
+  std::string trace;   // a file to trace every character of the run to, or empty
+};
+
+// command: kCommandRead or kCommandProgram. SIGINT, SIGTERM and SIGHUP cancel
 // the run as Escape does (the port is closed in order).
-RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command, const std::string& device);
+RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command, const RadioBatchOptions& options);
 
 // RunRadioBatch for the batch command name ("read"), which also reports on
 // standard error what the system said about the port and an interruption.
 // True when the run finished.
 bool RunRadioCommand(const char* name, MAPLIST& map, EVENT_CODE command,
-                     const std::string& device);
+                     const RadioBatchOptions& options);
 
 }  // namespace qpt

@@ -7,6 +7,7 @@
 #include "datafile/product_check.h"
 #include "codec/error_table.h"
 #include "codec/link_message.h"
+#include "link/link_trace.h"
 #include "link/radio_configuration.h"
 #include "platform/serial_port.h"
 #include "radiodb/map_list.h"
@@ -101,6 +102,11 @@ bool RadioProcedure::Event(const UI_EVENT& event) {
 
 void RadioProcedure::Activate() {
   flags_ = static_cast<std::uint16_t>(flags_ & ~kRunNotActivated);
+  if (std::string error; !trace_.empty() && !TraceWritable(trace_, error)) {
+    Message("WARNING! The trace file " + trace_ + " cannot be written (" + error +
+            "); the run goes on without a trace.");
+    trace_.clear();
+  }
   if (port_ != 0 && portInUse_(port_)) {
     char text[160];
     std::snprintf(text, sizeof text,
@@ -436,6 +442,7 @@ void RadioProcedure::ToLink(EVENT_CODE command, std::int32_t value, void* data) 
   UI_EVENT e = UI_EVENT::Raw(E_LINK, command);
   e.value = value;
   e.data = data;
+  if (command == kLinkOpen) e.text = trace_;  // the link traces the run it opens for
   events_.Put(e);
   moved_ = true;
 }

@@ -74,6 +74,10 @@ class RadioProcedure {
   // A run on a device named outright (a batch command's --port) does not
   // depend on COMPORT: it uses this port number before the run starts.
   void UsePort(std::int16_t port) { port_ = port; }
+  // Every character of the run is traced to this file (appended); empty for
+  // no trace. A file that cannot be written is reported and the run goes on
+  // untraced.
+  void UseTrace(std::string path) { trace_ = std::move(path); }
 
   EVENT_CODE Command() const { return command_; }
   std::int16_t Port() const { return port_; }
@@ -121,6 +125,7 @@ class RadioProcedure {
   int unusualSizes_ = 0;
   std::string radioType_;
   std::string databaseVersion_;
+  std::string trace_;
   Outcome outcome_ = Outcome::kRunning;
   std::string lastMessage_;
   bool moved_ = false;  // the event handled put a step or a link command

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "link/io_msg.h"
+#include "settings/settings_keys.h"
 #include "toolkit/button.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/fields.h"
@@ -44,6 +45,7 @@ RADIO_WINDOW::RADIO_WINDOW(MAPLIST& map, EVENT_CODE command, UI_EVENT_MANAGER& e
                            RadioProcedure::PortCheck portInUse)
     : FORM_WINDOW(kRadioWindowHelp, "Radio Window", FORM_UTILITY, 10, 4, 63, 12, true),
       procedure_(map, command, events, *this, std::move(portInUse)) {
+  procedure_.UseTrace(ReadTracePath());
   for (const Label& l : kValueLabels) Make<UI_STRING>(l.column, l.line, l.width, l.text, -1, kLabel);
   button_ = Make<UI_BUTTON>(40, 7, 10, "&Cancel", kCancelButton);
   status_ = Make<UI_STATUS_LINE>();

@@ -22,6 +22,12 @@ std::int16_t ReadComPort() {
   return port;
 }
 
+std::string ReadTracePath() {
+  std::string path;
+  ReadSetting(kKeyTrace, path, kDevicePathLength, "");
+  return path;
+}
+
 std::string ReadComDevice(std::int16_t port) {
   std::string path;
   if (port == 1) ReadSetting(kKeyCom1Device, path, kDevicePathLength, kDefaultCom1Device);

@@ -16,6 +16,8 @@ inline constexpr const char* kKeyPrinterPort = "PRINTERPORT";  // "LPT1".."LPT3"
 // The device paths that the port names COM1 and COM2 stand for.
 inline constexpr const char* kKeyCom1Device = "COM1DEVICE";
 inline constexpr const char* kKeyCom2Device = "COM2DEVICE";
+// A file that every character of a radio run is traced to; none when unset.
+inline constexpr const char* kKeyTrace = "TRACE";
 
 // Defaults the readers pass.
 inline constexpr const char* kDefaultComPort = "COM1";
@@ -35,6 +37,9 @@ std::string DefaultFilePath();
 
 // The serial port number of COMPORT (1 or 2; 1 when unset).
 std::int16_t ReadComPort();
+
+// The TRACE file, or an empty text for none.
+std::string ReadTracePath();
 
 // The device path of COM1 (port 1) or COM2 (port 2) from COM1DEVICE or
 // COM2DEVICE, or its default; an empty text for any other port number.

@@ -44,6 +44,7 @@ int SimulatedRadio::Service(std::size_t writeLimit) {
     for (ssize_t i = 0; i < n; ++i) {
       inFree_ = std::max(now, inFree_) + charTime;
       in_.push_back({buffer[i], inFree_});
+      transcript_.push_back({true, buffer[i]});
       ++received_;
     }
   }
@@ -63,6 +64,7 @@ int SimulatedRadio::Service(std::size_t writeLimit) {
   if (!due.empty()) {
     const ssize_t n = write(fd, due.data(), due.size());
     if (n > 0) {
+      for (ssize_t i = 0; i < n; ++i) transcript_.push_back({false, due[static_cast<std::size_t>(i)]});
       out_.erase(out_.begin(), out_.begin() + n);
       sent_ += n;
     }
@@ -120,6 +122,11 @@ long SimulatedRadio::CharactersReceived() const {
 long SimulatedRadio::CharactersSent() const {
   std::lock_guard lock(mutex_);
   return sent_;
+}
+
+std::vector<LineChar> SimulatedRadio::Transcript() const {
+  std::lock_guard lock(mutex_);
+  return transcript_;
 }
 
 bool SimulatedRadio::HasOutput() const {

@@ -17,6 +17,13 @@
 
 namespace qpt {
 
+// One character on the line, as the radio saw it.
+struct LineChar {
+  bool toRadio;  // taken from the line (else sent on it)
+  char c;
+  friend bool operator==(const LineChar&, const LineChar&) = default;
+};
+
 struct SimOptions {
   bool paced = false;
   int baud = 4800;
@@ -56,6 +63,9 @@ class SimulatedRadio {
   long CharactersOnLine() const;
   long CharactersReceived() const;
   long CharactersSent() const;
+  // Every character taken from the line and sent on it, in the order the
+  // radio took and sent them.
+  std::vector<LineChar> Transcript() const;
 
  private:
   struct Timed {
@@ -74,6 +84,7 @@ class SimulatedRadio {
   Clock::time_point outFree_{};
   long received_ = 0;
   long sent_ = 0;
+  std::vector<LineChar> transcript_;
   bool hungUp_ = false;
 };
 

@@ -89,6 +89,9 @@ TEST_F(BatchCommands, Failures) {
       {"read -o other.dat --port " + dir_ + "/none", 4, "ERROR! ASYNCH. Port not found."},
       {"program missing.dat --no-validate --port " + radio.DevicePath(), 3, "not found"},
       {"read", 2, "output"},
+      {"read -o traced.dat --trace " + dir_ + "/none/trace.log --port " + radio.DevicePath(), 3,
+       "cannot write the trace file"},
+      {"diff radio.dat radio.dat --trace " + dir_ + "/trace.log", 2, "--trace goes with --port"},
   };
   for (const Case& c : cases) {
     const test::RunResult s = Qpt(dir_, c.arguments);

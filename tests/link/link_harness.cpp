@@ -118,6 +118,7 @@ RadioProcedure::Outcome LinkRun::Run(EVENT_CODE command,
                                      std::function<bool(const UI_EVENT&)> until) {
   procedure = std::make_unique<RadioProcedure>(*map, command, events, view,
                                                [](std::int16_t) { return false; });
+  procedure->UseTrace(trace);
   startMs = clock.NowMs();
   events.Put(UI_EVENT(S_CURRENT));
   return Loop(std::move(until));

@@ -115,6 +115,7 @@ struct LinkRun {
   MAPLIST* map = &small.map;  // the map the procedure runs on
   SimulatedRadio radio;
   std::string port;  // the device IO_MSG opens: the radio's, unless a test says
+  std::string trace;  // the procedure's trace file, if any
   LineClock clock;
   UI_EVENT_MANAGER events;
   IO_MSG* io = nullptr;
