@@ -2,16 +2,13 @@
 // idents, offset by the fleet's base ident and the first number of its digit
 // class. Read in table order, so the fleet numbers are known before the
 // numbers coded against them.
-#include "rules/common/bands.h"
 #include "radiodb/conversions.h"
 #include "radiodb/item_bytes.h"
+#include "rules/common/fleet_numbering.h"
 
 namespace qpt::conv {
 
 namespace {
-
-constexpr std::int32_t kPrefixBase = 200;  // fleet number prefixes run 200..327
-constexpr std::int32_t kFleetNumberBase = 2000;
 
 bool TwoDigitIndividual(std::int32_t highest) { return highest >= 20 && highest <= 89; }
 bool TwoDigitGroup(std::int32_t highest) { return highest >= 90 && highest <= 99; }
@@ -30,12 +27,12 @@ std::int32_t IndividualNumber(const MapContext& ctx, std::int32_t ident) {
 }  // namespace
 
 void WriteFleetPrefix(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  item.OrData(0, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kPrefixBase));
+  item.OrData(0, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kFleetPrefixBase));
   item.position = 1;
 }
 
 void ReadFleetPrefix(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
-  ctx.SetNum("ftNumPref", item.GetData(0) + kPrefixBase);
+  ctx.SetNum("ftNumPref", item.GetData(0) + kFleetPrefixBase);
   item.position = 1;
 }
 
@@ -45,7 +42,7 @@ void WriteFleetBase(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
 }
 
 void ReadFleetBase(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
-  ctx.SetNum("ftIndNum", GetWord(item, 0) / 2 + kFleetNumberBase);
+  ctx.SetNum("ftIndNum", FleetOfBaseIdent(GetWord(item, 0)));
   item.position = 2;
 }
 
@@ -61,7 +58,7 @@ void ReadIndividualDigits(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 
 void WriteHighestIndividual(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   const std::int32_t highest = ctx.Num("highIndNumInFt");
-  const std::int32_t offset = TwoDigitIndividual(highest) ? 20 : 200;
+  const std::int32_t offset = IndividualOffset(TwoDigitIndividual(highest) ? 2 : 3);
   OrWord(item, 0, static_cast<std::uint32_t>(highest - offset + ctx.FleetBase()));
   item.position = 2;
 }
@@ -79,7 +76,7 @@ void WriteGroupBase(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
 
 void ReadGroupBase(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   const std::uint16_t word = GetWord(item, 0);
-  ctx.SetNum("ftGpNum", word == 0 ? 0 : word / 2 + kFleetNumberBase);
+  ctx.SetNum("ftGpNum", word == 0 ? 0 : FleetOfBaseIdent(word));
   item.position = 2;
 }
 
@@ -96,8 +93,8 @@ void ReadGroupDigits(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 void WriteHighestGroup(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   const std::int32_t highest = ctx.Num("highGpNumInFt");
   std::int32_t offset = 0;
-  if (TwoDigitGroup(highest)) offset = 90;
-  if (highest >= 900 && highest <= 999) offset = 900;
+  if (TwoDigitGroup(highest)) offset = GroupOffset(2);
+  if (highest >= 900 && highest <= 999) offset = GroupOffset(3);
   OrWord(item, 0, static_cast<std::uint32_t>(highest - offset + ctx.GroupBase()));
   item.position = 2;
 }
@@ -126,7 +123,7 @@ void ReadDispatcher(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 void WriteEmergencyAddress(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   const std::int32_t number = ctx.Num("primeEmergAdrNumber");
   if (number != 0) {
-    item.OrData(0, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kPrefixBase));
+    item.OrData(0, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kFleetPrefixBase));
     OrWord(item, 1, static_cast<std::uint32_t>(IndividualIdent(ctx, number)));
   } else {
     item.OrData(0, static_cast<std::uint8_t>(ctx.Num("primeEmergAdrPrefix")));
@@ -140,7 +137,7 @@ void ReadEmergencyAddress(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   const std::int32_t ident = GetWord(item, 1);
   const std::int32_t highest = ctx.Num("highIndNumInFt");
   const std::int32_t number = IndividualNumber(ctx, ident);
-  const bool ownFleet = prefix + kPrefixBase == ctx.Num("ftNumPref") &&
+  const bool ownFleet = prefix + kFleetPrefixBase == ctx.Num("ftNumPref") &&
                         number >= FirstIndividualNumber(highest) && number <= highest;
   ctx.SetNum("primeEmergAdrNumber", ownFleet ? number : 0);
   ctx.SetNum("primeEmergAdrPrefix", ownFleet ? 0 : prefix);

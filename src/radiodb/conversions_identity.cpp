@@ -6,6 +6,7 @@
 #include "fields/fi_string.h"
 #include "radiodb/conversions.h"
 #include "radiodb/item_bytes.h"
+#include "rules/common/fleet_numbering.h"
 #include "state/state.h"
 
 namespace qpt::conv {
@@ -56,7 +57,7 @@ void ReadBandPlan(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   }
   if (!NewFormatItems()) {
     ctx.SetText("chassisSrlNum", "0");
-    ctx.SetCode("diallingScheme", 1);
+    ctx.SetCode("diallingScheme", kDiallingMpt1343);
   }
   item.position = at + 14;
 }

@@ -1,15 +1,12 @@
 // Own numbers, the number ranges for calls, the interfleet lookup table, and
 // the acquisition codes and prefix data tables.
-#include "rules/common/bands.h"
 #include "radiodb/conversions.h"
 #include "radiodb/item_bytes.h"
+#include "rules/common/fleet_numbering.h"
 
 namespace qpt::conv {
 
 namespace {
-
-constexpr std::int32_t kPrefixBase = 200;
-constexpr std::int32_t kFleetNumberBase = 2000;
 
 std::int32_t IndividualOffsetOfFleet(const MapContext& ctx) {
   return FirstIndividualNumber(ctx.Num("highIndNumInFt"));
@@ -28,7 +25,7 @@ struct Address {
 void WriteGroupAddress(const MapContext& ctx, RADIO_ITEM& item, int at, const Address& a,
                   std::int32_t base) {
   if (a.number != 0) {
-    item.OrData(at, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kPrefixBase));
+    item.OrData(at, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kFleetPrefixBase));
     OrWord(item, at + 1, static_cast<std::uint32_t>(a.number + base - FirstGroupNumber(a.number)));
   } else {
     item.OrData(at, static_cast<std::uint8_t>(a.prefix));
@@ -63,7 +60,7 @@ void ReadOwnGroup(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int row) {
   const std::int32_t ident = GetWord(item, at + 1);
   const std::int32_t highest = ctx.Num("highGpNumInFt");
   const std::int32_t number = ident - ctx.GroupBase() + GroupOffsetOfFleet(ctx);
-  const bool ownFleet = prefix + kPrefixBase == ctx.Num("ftNumPref") &&
+  const bool ownFleet = prefix + kFleetPrefixBase == ctx.Num("ftNumPref") &&
                         number >= FirstGroupNumber(highest) && number <= highest;
   ctx.SetNum("ownGpAdr_number", ownFleet ? number : 0, row);
   ctx.SetNum("ownGpAdr_prefix", ownFleet ? 0 : prefix, row);
@@ -115,11 +112,11 @@ void WriteLookupTable(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
       item.OrData(at + 5, kLookupEmpty);
       continue;
     }
-    const std::int32_t base = (ctx.Num("lookupTable_ftNum", r) - kFleetNumberBase) * 2;
+    const std::int32_t base = FleetBaseIdent(ctx.Num("lookupTable_ftNum", r));
     const std::int32_t highest = ctx.Num("lookupTable_highestNumInFt", r);
     const bool group = ctx.ChoiceText("lookupTable_ftType", r) == "Group";
     const std::int32_t offset = group ? FirstGroupNumber(highest) : FirstIndividualNumber(highest);
-    item.OrData(at, static_cast<std::uint8_t>((ctx.Num("lookupTable_numPref", r) - kPrefixBase) & 0xFF));
+    item.OrData(at, static_cast<std::uint8_t>((ctx.Num("lookupTable_numPref", r) - kFleetPrefixBase) & 0xFF));
     OrWord(item, at + 1, static_cast<std::uint32_t>(base));
     OrWord(item, at + 3, static_cast<std::uint32_t>(highest + base - offset));
     item.OrData(at + 5, static_cast<std::uint8_t>((group ? kLookupGroup : 0) |
@@ -137,10 +134,11 @@ void ReadLookupTable(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
     const bool group = (flags & kLookupGroup) != 0;
     const bool three = (flags & kLookupThreeDigits) != 0;
     const std::int32_t base = GetWord(item, at + 1);
-    ctx.SetNum("lookupTable_numPref", item.GetData(at) + kPrefixBase, r);
-    ctx.SetNum("lookupTable_ftNum", base / 2 + kFleetNumberBase, r);
+    ctx.SetNum("lookupTable_numPref", item.GetData(at) + kFleetPrefixBase, r);
+    ctx.SetNum("lookupTable_ftNum", FleetOfBaseIdent(base), r);
     ctx.SetCode("lookupTable_ftType", group ? 1 : 0, r);
-    const std::int32_t offset = group ? (three ? 900 : 90) : (three ? 200 : 20);
+    const int digits = three ? 3 : 2;
+    const std::int32_t offset = group ? GroupOffset(digits) : IndividualOffset(digits);
     ctx.SetNum("lookupTable_highestNumInFt", GetWord(item, at + 3) - base + offset, r);
   }
   ctx.SetRows("lookupTable", r);

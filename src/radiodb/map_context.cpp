@@ -1,7 +1,7 @@
 #include "radiodb/map_context.h"
 
 #include "fields/field_list.h"
-#include "rules/common/bands.h"
+#include "rules/common/fleet_numbering.h"
 
 namespace qpt {
 
@@ -97,11 +97,11 @@ bool MapContext::InsertRow(std::string_view arrayId, int position) {
   return true;
 }
 
-std::int32_t MapContext::FleetBase() const { return (Num("ftIndNum") - 2000) * 2; }
+std::int32_t MapContext::FleetBase() const { return FleetBaseIdent(Num("ftIndNum")); }
 
 std::int32_t MapContext::GroupBase() const {
   const std::int32_t group = Num("ftGpNum");
-  return group != 0 ? (group - 2000) * 2 : 0;
+  return group != 0 ? FleetBaseIdent(group) : 0;
 }
 
 std::int32_t MapContext::FirstIf() const {
@@ -115,8 +115,5 @@ void MapContext::StartReading() {
   lastChannel = 0;
   presetRowsStarted = false;
 }
-
-std::int32_t IndividualOffset(int digitClass) { return digitClass == 2 ? 20 : 200; }
-std::int32_t GroupOffset(int digitClass) { return digitClass == 2 ? 90 : 900; }
 
 }  // namespace qpt

@@ -42,8 +42,8 @@ class MapContext {
   FI_BASE* Find(std::string_view id) const;
   const RADIO_ITEM* Item(std::uint16_t number) const { return items_.FindItem(number); }
 
-  // Fleet numbering: (ftIndNum - 2000) x 2, and the same of ftGpNum (0 when
-  // the fleet has no group number).
+  // Base idents of the fleet (FleetBaseIdent of ftIndNum) and of its group
+  // fleet (of ftGpNum; 0 when the fleet has no group number).
   std::int32_t FleetBase() const;
   std::int32_t GroupBase() const;
   // The band plan of the current radioType; null for a code no row carries.
@@ -61,9 +61,5 @@ class MapContext {
   FIELD_LIST& fields_;
   ITEM_LIST& items_;
 };
-
-// Offsets of MPT1327 numbers within a fleet, by digit class (2 or 3).
-std::int32_t IndividualOffset(int digitClass);
-std::int32_t GroupOffset(int digitClass);
 
 }  // namespace qpt

@@ -38,6 +38,13 @@ struct FormLimits {
   bool operator==(const FormLimits&) const = default;
 };
 
+// A wide intermediate brought back to stored units, saturating: rules work in
+// 64 bits so that values loaded from a file far outside their range cannot
+// overflow; within range the results are those of 32-bit arithmetic.
+constexpr std::int32_t NarrowToStored(std::int64_t v) {
+  return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(v);
+}
+
 // True when a rule was committed by one of `events`; the rules of the
 // forms each act on their own set of committing events.
 inline bool IsOneOf(EventCode event, std::initializer_list<EventCode> events) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "rules/common/bands.h"
+#include "rules/common/bit_widths.h"
+#include "rules/common/fleet_numbering.h"
 #include "rules/common/row_numbering.h"
 #include "rules/common/character_sets.h"
 
@@ -112,6 +114,19 @@ TEST(Numbering, DigitClassAndFirstNumbers) {
     EXPECT_EQ(DigitClass(c.highest), c.digits) << c.highest;
     EXPECT_EQ(FirstIndividualNumber(c.highest), c.firstIndividual) << c.highest;
     EXPECT_EQ(FirstGroupNumber(c.highest), c.firstGroup) << c.highest;
+  }
+}
+
+TEST(Numbering, FleetBaseIdentBothWays) {
+  struct Case {
+    std::int32_t fleet, base;
+  };
+  const std::vector<Case> cases = {
+      {2001, 2}, {2100, 200}, {6050, 8100}, {2000, 0}, {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FleetBaseIdent(c.fleet), c.base) << c.fleet;
+  for (std::int32_t fleet : {2001, 2002, 3999, 6050}) {
+    EXPECT_EQ(FleetOfBaseIdent(FleetBaseIdent(fleet)), fleet) << "what is sent is read back";
   }
 }
 

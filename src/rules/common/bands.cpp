@@ -1,8 +1,6 @@
 #include "rules/common/bands.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 
 namespace qpt {
 
@@ -32,23 +30,6 @@ std::optional<BandEdges> BandOfRadioTypeCode(std::int32_t code) {
   return std::nullopt;
 }
 
-int DigitClass(std::int32_t highest) { return highest < 100 ? 2 : 3; }
-
-std::int32_t FirstIndividualNumber(std::int32_t highest) {
-  return DigitClass(highest) == 2 ? 20 : 200;
-}
-
-std::int32_t FirstGroupNumber(std::int32_t highest) {
-  return DigitClass(highest) == 2 ? 90 : 900;
-}
-
 bool OnChannelRaster(std::int32_t hz) { return hz % 5000 == 0 || hz % 6250 == 0; }
-
-std::int32_t LargestInBits(std::int32_t bits) {
-  if (bits <= 0) return 0;
-  if (bits >= 31) return std::numeric_limits<std::int32_t>::max();
-  // Computed as a power in floating point, as the radio's numbering does.
-  return static_cast<std::int32_t>(std::pow(2.0, bits)) - 1;
-}
 
 }  // namespace qpt

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "rules/common/bands.h"
 #include "rules/common/field_access.h"
 
 namespace qpt {
@@ -18,16 +17,6 @@ std::int32_t CutToIdentSpace(std::int32_t base, std::int32_t first, std::int32_t
 }
 
 }  // namespace
-
-std::int32_t FleetBaseIdent(std::int32_t fleet) {
-  return NarrowToStored((std::int64_t{fleet} - 2000) * 2);
-}
-
-HighestNumberRange HighestNumberRangeOf(bool group, std::int32_t highest, bool zvei) {
-  const bool twoDigits = DigitClass(highest) == 2;
-  if (group) return {FirstGroupNumber(highest), twoDigits ? 99 : (zvei ? 999 : 998)};
-  return {FirstIndividualNumber(highest), twoDigits ? (zvei ? 79 : 89) : (zvei ? 799 : 899)};
-}
 
 NumberLimits HighestIndividualLimits(std::int32_t highest, std::int32_t fleet, bool zvei) {
   const HighestNumberRange range = HighestNumberRangeOf(false, highest, zvei);
@@ -135,8 +124,6 @@ EventCode EmergencyNumberRule(EventCode event) {
 }
 
 }  // namespace
-
-bool ZveiDialling() { return ChoiceText("diallingScheme") == "ZVEI"; }
 
 std::span<const FormRule> FleetIdentityRules() {
   static constexpr std::array<FormRule, 9> kRules{{

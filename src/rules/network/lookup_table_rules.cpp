@@ -16,7 +16,7 @@ std::int16_t Wrap16(int v) { return static_cast<std::int16_t>(v); }
 NumberLimits LookupHighestLimits(const LookupRow& row, bool zvei) {
   const HighestNumberRange range = HighestNumberRangeOf(row.group, row.highest, zvei);
   const std::int16_t fleet = Wrap16(row.fleet & 0xFFFF);
-  const std::int16_t base = Wrap16((fleet - 2000) * 2);
+  const std::int16_t base = Wrap16(FleetBaseIdent(fleet));
   const std::int16_t reach = Wrap16(kLastIdent - base + range.first);
   return {range.first, std::min<std::int32_t>(reach, range.cap)};
 }

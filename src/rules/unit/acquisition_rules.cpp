@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "rules/common/bands.h"
+#include "rules/common/bit_widths.h"
 #include "rules/common/field_access.h"
 
 namespace qpt {

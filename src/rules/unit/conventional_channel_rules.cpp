@@ -4,6 +4,7 @@
 
 #include "rules/common/bands.h"
 #include "rules/common/field_access.h"
+#include "rules/common/fleet_numbering.h"
 #include "rules/common/row_numbering.h"
 
 namespace qpt {
@@ -23,17 +24,13 @@ std::string_view FrequencyWarning(std::int32_t radioTypeCode, std::int32_t hz, b
 
 namespace {
 
-constexpr std::int32_t kZveiDialling = 2;  // stored code of "ZVEI" in `diallingScheme`
-
-bool Zvei() { return ChoiceCode("diallingScheme") == kZveiDialling; }
-
 int ChannelRow() { return CurrentRowOf("convChan"); }
 
-std::int32_t AccessUpper() { return AccessNumberUpper(Zvei()); }
+std::int32_t AccessUpper() { return AccessNumberUpper(ZveiDialling()); }
 
 // Asked when a row is created after the current row.
 std::int32_t AccessDefault() {
-  return NewAccessNumber(StoredColumn("convChan_accessNum"), ChannelRow() + 1, Zvei());
+  return NewAccessNumber(StoredColumn("convChan_accessNum"), ChannelRow() + 1, ZveiDialling());
 }
 
 EventCode AccessRule(EventCode event) {
