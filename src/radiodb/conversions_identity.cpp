@@ -6,6 +6,7 @@
 #include "fields/fi_string.h"
 #include "radiodb/conversions.h"
 #include "radiodb/item_bytes.h"
+#include "rules/common/bands.h"
 #include "rules/common/fleet_numbering.h"
 #include "state/state.h"
 
@@ -14,15 +15,13 @@ namespace qpt::conv {
 namespace {
 
 constexpr std::uint16_t kRadioTypeItem = 128;
-constexpr std::int32_t kFirstRadioTypeCode = 34;
-constexpr std::int32_t kLastRadioTypeCode = 39;
 
 }  // namespace
 
 bool NewFormatItems() { return newDatabaseFormat != 0; }
 
 void WriteBandCode(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const BandPlan* band = ctx.Band();
+  const RadioTypeBand* band = ctx.Band();
   item.SetData(0, static_cast<std::uint8_t>(band ? band->bandCode : 0));
   item.position = 1;
 }
@@ -30,7 +29,7 @@ void WriteBandCode(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
 // Byte 0 and byte 7 hold bit 16 of the 5 kHz and the 6.25 kHz counts of f1,
 // f2, f3 in bits 0-2; words at 1, 3, 5 and at 8, 10, 12 their low 16 bits.
 void WriteBandPlan(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const BandPlan* band = ctx.Band();
+  const RadioTypeBand* band = ctx.Band();
   const int at = item.position;
   for (int k = 0; band && k < 3; ++k) {
     const auto f = static_cast<std::uint32_t>(band->plan[static_cast<std::size_t>(k)]);
@@ -48,10 +47,10 @@ void ReadBandPlan(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   const RADIO_ITEM* typeItem = ctx.Item(kRadioTypeItem);
   if (typeItem && typeItem->GetLength() > 0) {
     const std::int32_t code = typeItem->GetData(0);
-    if (code < kFirstRadioTypeCode || code > kLastRadioTypeCode) {
+    if (FindRadioTypeBand(code) == nullptr) {
       // The radio told no type we know: find it by its band plan's f1.
       const std::int32_t f1 = ((item.GetData(at) & 1) << 16 | GetWord(item, at + 1)) * kStep5k;
-      for (const BandPlan& row : kBandPlans)
+      for (const RadioTypeBand& row : kRadioTypeBands)
         if (row.plan[0] == f1) ctx.SetCode("radioType", row.radioTypeCode);
     }
   }

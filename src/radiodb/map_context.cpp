@@ -105,7 +105,7 @@ std::int32_t MapContext::GroupBase() const {
 }
 
 std::int32_t MapContext::FirstIf() const {
-  const BandPlan* band = Band();
+  const RadioTypeBand* band = Band();
   return band ? band->firstIf : 0;
 }
 

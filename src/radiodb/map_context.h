@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "radiodb/band_plan.h"
 #include "radiodb/item_list.h"
+#include "rules/common/bands.h"
 
 namespace qpt {
 
@@ -46,8 +46,8 @@ class MapContext {
   // fleet (of ftGpNum; 0 when the fleet has no group number).
   std::int32_t FleetBase() const;
   std::int32_t GroupBase() const;
-  // The band plan of the current radioType; null for a code no row carries.
-  const BandPlan* Band() const { return FindBandPlan(Code("radioType")); }
+  // The band of the current radioType; null for a code no row carries.
+  const RadioTypeBand* Band() const { return FindRadioTypeBand(Code("radioType")); }
   std::int32_t FirstIf() const;
 
   // Reading states, started afresh by StartReading at each mapping run.

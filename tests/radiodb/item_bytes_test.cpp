@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "radiodb/band_plan.h"
+#include "rules/common/bands.h"
 
 namespace qpt {
 namespace {
@@ -21,7 +21,7 @@ TEST(ItemBytes, WordsAreBigEndian) {
 
 TEST(ItemBytes, StepCountsFollowTheRaster) {
   struct Case { std::int32_t f, spacing, step, offset; std::uint32_t count; };
-  const std::int32_t if37 = FindBandPlan(37)->firstIf;
+  const std::int32_t if37 = FindRadioTypeBand(37)->firstIf;
   const Case cases[] = {
       {450'012'500, 6250, 6250, if37, 64'146},        // receive, band code of type 37
       {136'005'000, 5000, 5000, 0, 27'201},           // 5 kHz raster only
