@@ -1,32 +1,15 @@
 #include "datafile/configuration_file.h"
 
 #include "datafile/data_file.h"
+#include "fields/text_format.h"
 #include "rules/configuration.h"
 #include "radiodb/item_map.h"
 #include "state/state.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
 namespace qpt {
-namespace {
-
-[[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  const int length = std::vsnprintf(nullptr, 0, format, args);
-  va_end(args);
-  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-  std::vsnprintf(text.data(), text.size() + 1, format, again);
-  va_end(again);
-  return text;
-}
-
-}  // namespace
 
 CONFIGURATION::CONFIGURATION() {
   BuildConfiguration(fields_);
@@ -38,7 +21,7 @@ CONFIGURATION::~CONFIGURATION() {
 }
 
 void NewConfiguration(FIELD_LIST& fields) {
-  changeFlags = static_cast<std::int16_t>(changeFlags & ~kDataChanged);
+  ClearDataChanged();
   ResetToDefaults(fields);
 }
 
@@ -52,7 +35,7 @@ int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,
   }
   const int result = ReadDataFile(map, path);
   message = LoadMessage(result, path);
-  if (result == kDataFileDone) changeFlags = static_cast<std::int16_t>(changeFlags | kDataChanged);
+  if (result == kDataFileDone) MarkDataChanged();
   return result;
 }
 
@@ -75,20 +58,20 @@ int SaveConfiguration(MAPLIST& map, const std::string& path, SaveCommand command
 }
 
 std::string LoadMessage(int result, const std::string& path) {
-  if (result == kDataFileDone) return Format("Radio data read from %s.", path.c_str());
+  if (result == kDataFileDone) return FormatText("Radio data read from %s.", path.c_str());
   if (result == kDataFileRefused) {
-    return Format("ERROR! File does Not match this product, File:%s.", path.c_str());
+    return FormatText("ERROR! File does Not match this product, File:%s.", path.c_str());
   }
-  return Format("ERROR! Invalid or corrupted Data File: %s.", path.c_str());
+  return FormatText("ERROR! Invalid or corrupted Data File: %s.", path.c_str());
 }
 
 std::string SaveMessage(int result, const std::string& path, SaveCommand command) {
-  if (result == kDataFileDone) return Format("Radio data written to %s.", path.c_str());
+  if (result == kDataFileDone) return FormatText("Radio data written to %s.", path.c_str());
   if (command == SaveCommand::kSave) {
-    return Format("The Program  failed to map & save the items in %s. It may be a read-only file.",
+    return FormatText("The Program  failed to map & save the items in %s. It may be a read-only file.",
                   path.c_str());
   }
-  return Format("WARNING! The Program  couldn't open %s. It may be a read-only file.",
+  return FormatText("WARNING! The Program  couldn't open %s. It may be a read-only file.",
                 path.c_str());
 }
 

@@ -13,8 +13,6 @@
 namespace qpt {
 namespace {
 
-void MarkDataChanged() { changeFlags = static_cast<std::int16_t>(changeFlags | kDataChanged); }
-
 // Every value of the row back to the member's default, its count to the
 // member's default count (at least one), as a new row shows it.
 void ResetRow(FI_ARRAY& array, int row) {

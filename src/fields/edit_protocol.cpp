@@ -69,8 +69,6 @@ bool MayRunRule(const FI_BASE& item) {
          !item.HasFlags(kRulesSuppressed | kCallbackRunning | kRulesSuspended | kChecksSuppressed);
 }
 
-void MarkDataChanged() { changeFlags = static_cast<std::int16_t>(changeFlags | kDataChanged); }
-
 // Runs the rule with the current index (and row) set again.
 EventCode RunRule(FI_BASE& item, int index, const FieldEditor& editor, const RuleCallback& rule,
                   EventCode event) {

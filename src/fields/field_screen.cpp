@@ -1,11 +1,10 @@
 #include "fields/field_screen.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
 
 #include "fields/fi_base.h"
 #include "fields/headless_screen.h"
+#include "fields/text_format.h"
 #include "state/state.h"
 
 namespace qpt {
@@ -79,14 +78,9 @@ void SetScreen(FieldScreen* screen) { Installed() = screen; }
 void ShowFieldError(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 0) + 1);
-  std::vsnprintf(text.data(), text.size(), format, args);
+  const std::string text = FormatTextV(format, args);
   va_end(args);
-  Screen().ShowError(text.data());
+  Screen().ShowError(text);
 }
 
 }  // namespace qpt

@@ -27,8 +27,6 @@ namespace qpt {
 
 namespace {
 
-void MarkDataChanged() { changeFlags = static_cast<std::int16_t>(changeFlags | kDataChanged); }
-
 // The editor of a member on a line of its group (one value per row).
 FORM_EDITOR* EditorOn(FI_BASE& member, int line) {
   const int index = line * std::max(1, member.ElementsPerRow());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <new>
 
+#include "fields/text_format.h"
 #include "forms/form_screen.h"
 #include "link/io_msg.h"
 #include "platform/beep.h"
@@ -50,11 +51,9 @@ void OnOutOfMemory() {
 
 std::optional<std::string> LowMemoryWarning(std::uint64_t freeBytes) {
   if (freeBytes >= kWantedMemory) return std::nullopt;
-  char text[kMessageBufferSize];
-  std::snprintf(text, sizeof text,
-                "This application may require %lu of RAM, with only %lu of RAM  available. ",
-                static_cast<unsigned long>(kWantedMemory), static_cast<unsigned long>(freeBytes));
-  return std::string(text);
+  return FormatText("This application may require %lu of RAM, with only %lu of RAM  available. ",
+                    static_cast<unsigned long>(kWantedMemory),
+                    static_cast<unsigned long>(freeBytes));
 }
 
 std::string HelpFileName(const std::string& programPath) {

@@ -51,7 +51,7 @@ EVENT_CODE RunDosShell(MAIN_WINDOW& window, const UI_EVENT& event) {
 
 // Asks before changed data is thrown away; true to go on.
 bool MayDiscardData(MAIN_WINDOW& window) {
-  if ((changeFlags & kDataChanged) == 0) return true;
+  if (!DataChanged()) return true;
   return ShowMessage(window.windowManager, MSG_TWO_BUTTONS, "", " &OK ", "&Cancel",
                      "WARNING!  Current Data may have changed and will be lost if you "
                      "continue.") == MSG_FIRST;
@@ -61,7 +61,7 @@ bool MayDiscardData(MAIN_WINDOW& window) {
 EVENT_CODE NewData(MAIN_WINDOW& window, const UI_EVENT& event) {
   if (!MayDiscardData(window)) return event.type;
   window.SetFileName(kUntitled);
-  changeFlags = static_cast<std::int16_t>(changeFlags & ~kDataChanged);
+  ClearDataChanged();
   if (window.resetFields) window.resetFields();
   return event.type;
 }

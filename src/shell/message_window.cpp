@@ -1,9 +1,9 @@
 #include "shell/message_window.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <vector>
 
+#include "fields/text_format.h"
 #include "platform/beep.h"
 #include "shell/message_layout.h"
 #include "shell/termination_device.h"
@@ -19,10 +19,19 @@ namespace {
 
 MESSAGE_WINDOW* theMessageWindow = nullptr;
 
-std::string Format(const char* format, va_list args) {
-  char buffer[kMessageBufferSize];
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  return buffer;
+const char* OrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+// What both ShowMessage do: the formatted text in the window's box, or only
+// a beep without a window or a format.
+EVENT_CODE ShowFormatted(MESSAGE_WINDOW* window, UI_WINDOW_MANAGER* wm, int flags,
+                         const char* title, const char* firstText, const char* secondText,
+                         const char* format, va_list args) {
+  if (window == nullptr || format == nullptr) {
+    platform::Beep();
+    return 0;
+  }
+  return window->ShowText(wm, flags, OrEmpty(title), OrEmpty(firstText), OrEmpty(secondText),
+                          FormatTextV(format, args));
 }
 
 MessageMetrics MetricsOf(const UI_DISPLAY& d) {
@@ -162,16 +171,11 @@ EVENT_CODE MESSAGE_WINDOW::ShowText(UI_WINDOW_MANAGER* wm, int flags, const std:
 EVENT_CODE MESSAGE_WINDOW::ShowMessage(UI_WINDOW_MANAGER* wm, int flags, const char* title,
                                        const char* firstText, const char* secondText,
                                        const char* format, ...) {
-  if (format == nullptr) {
-    platform::Beep();
-    return 0;
-  }
   va_list args;
   va_start(args, format);
-  const std::string text = Format(format, args);
+  const EVENT_CODE code = ShowFormatted(this, wm, flags, title, firstText, secondText, format, args);
   va_end(args);
-  return ShowText(wm, flags, title != nullptr ? title : "", firstText != nullptr ? firstText : "",
-                  secondText != nullptr ? secondText : "", text);
+  return code;
 }
 
 void MESSAGE_WINDOW::ReportError(UI_WINDOW_MANAGER& wm, const std::string& text) {
@@ -184,17 +188,12 @@ void SetTheMessageWindow(MESSAGE_WINDOW* messageWindow) { theMessageWindow = mes
 
 EVENT_CODE ShowMessage(UI_WINDOW_MANAGER* wm, int flags, const char* title,
                        const char* firstText, const char* secondText, const char* format, ...) {
-  if (theMessageWindow == nullptr || format == nullptr) {
-    platform::Beep();
-    return 0;
-  }
   va_list args;
   va_start(args, format);
-  const std::string text = Format(format, args);
+  const EVENT_CODE code =
+      ShowFormatted(theMessageWindow, wm, flags, title, firstText, secondText, format, args);
   va_end(args);
-  return theMessageWindow->ShowText(wm, flags, title != nullptr ? title : "",
-                                    firstText != nullptr ? firstText : "",
-                                    secondText != nullptr ? secondText : "", text);
+  return code;
 }
 
 }  // namespace qpt

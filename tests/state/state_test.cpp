@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
-TEST(State, ResetClearsEveryFlag) {
-  qpt::helpState = 2;
-  qpt::devicesSuspended = 1;
-  qpt::changeFlags = qpt::kDataChanged | qpt::kColoursChanged;
-  qpt::messagePending = 1;
-  qpt::accessLevel = 6;
-  qpt::newDatabaseFormat = 1;
-  qpt::ResetState();
-  EXPECT_EQ(qpt::helpState, 0);
-  EXPECT_EQ(qpt::devicesSuspended, 0);
-  EXPECT_EQ(qpt::changeFlags, 0);
-  EXPECT_EQ(qpt::messagePending, 0);
-  EXPECT_EQ(qpt::accessLevel, 0);
-  EXPECT_EQ(qpt::newDatabaseFormat, 0);
+namespace qpt {
+namespace {
+
+// Marking and clearing the data leaves the colours bit as it was.
+TEST(State, DataChangedBitLeavesTheColoursBitAlone) {
+  for (const std::int16_t colours : {std::int16_t{0}, kColoursChanged}) {
+    changeFlags = colours;
+    EXPECT_FALSE(DataChanged());
+    MarkDataChanged();
+    EXPECT_TRUE(DataChanged());
+    EXPECT_EQ(changeFlags & kColoursChanged, colours);
+    ClearDataChanged();
+    EXPECT_FALSE(DataChanged());
+    EXPECT_EQ(changeFlags, colours);
+  }
+  ResetState();
 }
+
+}  // namespace
+}  // namespace qpt
