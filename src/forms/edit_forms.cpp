@@ -4,8 +4,24 @@
 
 #include "fields/field_screen.h"
 #include "forms/edit_form.h"
+#include "forms/network/channel_block_form.h"
+#include "forms/network/fleet_identity_form.h"
+#include "forms/network/hunt_parameters_form.h"
+#include "forms/network/lookup_table_form.h"
+#include "forms/network/network_identity_form.h"
+#include "forms/network/network_parameters_form.h"
+#include "forms/unit/acquisition_form.h"
+#include "forms/unit/cci_setup_form.h"
+#include "forms/unit/conventional_channel_form.h"
+#include "forms/unit/dialling_facilities_form.h"
+#include "forms/unit/economiser_form.h"
+#include "forms/unit/external_alert_form.h"
+#include "forms/unit/external_call_form.h"
 #include "forms/unit/identity_form.h"
+#include "forms/unit/misc_controls_form.h"
+#include "forms/unit/preset_call_form.h"
 #include "forms/unit/specification_form.h"
+#include "forms/unit/status_label_form.h"
 #include "toolkit/window_manager.h"
 
 namespace qpt {
@@ -15,22 +31,22 @@ namespace {
 constexpr std::array<EditForm, 18> kForms{{
     {kFormSpecification, "Specification", 0, CreateSpecificationForm, false},
     {kFormUnitIdentity, "Unit - Identity", 0, CreateIdentityForm, true},
-    {kFormAcquisitionData, "Unit - Acquisition Data", 0, nullptr, true},
-    {kFormPresetCalls, "Unit - Preset Calls", 0, nullptr, false},
-    {kFormStatusLabels, "Unit - Status Labels", 0, nullptr, true},
-    {kFormConventionalChannels, "Unit - Conventional Channels", 2, nullptr, true},
-    {kFormEconomiser, "Unit - Economiser", 2, nullptr, true},
-    {kFormExternalCallFacility, "Unit - External Call Facility", 2, nullptr, false},
-    {kFormExternalAlert, "Unit - External Alert", 2, nullptr, false},
-    {kFormDiallingFacilities, "Unit - Dialling Facilities", 2, nullptr, false},
-    {kFormMiscellaneousControls, "Unit - Miscellaneous Controls", 2, nullptr, false},
-    {kFormCciSetup, "Unit - CCI Setup", 0, nullptr, false},
-    {kFormLookupTable, "Unit - Lookup Table for 5 Digit Interfleet Calls", 2, nullptr, true},
-    {kFormOwnFleetIdentity, "Own Fleet Identity", 0, nullptr, true},
-    {kFormNetworkIdentity, "Network - Identity", 4, nullptr, true},
-    {kFormNetworkParameters, "Network - Parameters", 4, nullptr, true},
-    {kFormHuntParameters, "Network - Hunt Parameters", 4, nullptr, true},
-    {kFormTrunkedChannelBlocks, "Network - Trunked Channel Blocks", 4, nullptr, true},
+    {kFormAcquisitionData, "Unit - Acquisition Data", 0, CreateAcquisitionForm, true},
+    {kFormPresetCalls, "Unit - Preset Calls", 0, CreatePresetCallForm, false},
+    {kFormStatusLabels, "Unit - Status Labels", 0, CreateStatusLabelForm, true},
+    {kFormConventionalChannels, "Unit - Conventional Channels", 2, CreateConventionalChannelForm, true},
+    {kFormEconomiser, "Unit - Economiser", 2, CreateEconomiserForm, true},
+    {kFormExternalCallFacility, "Unit - External Call Facility", 2, CreateExternalCallForm, false},
+    {kFormExternalAlert, "Unit - External Alert", 2, CreateExternalAlertForm, false},
+    {kFormDiallingFacilities, "Unit - Dialling Facilities", 2, CreateDiallingFacilitiesForm, false},
+    {kFormMiscellaneousControls, "Unit - Miscellaneous Controls", 2, CreateMiscControlsForm, false},
+    {kFormCciSetup, "Unit - CCI Setup", 0, CreateCciSetupForm, false},
+    {kFormLookupTable, "Unit - Lookup Table for 5 Digit Interfleet Calls", 2, CreateLookupTableForm, true},
+    {kFormOwnFleetIdentity, "Own Fleet Identity", 0, CreateFleetIdentityForm, true},
+    {kFormNetworkIdentity, "Network - Identity", 4, CreateNetworkIdentityForm, true},
+    {kFormNetworkParameters, "Network - Parameters", 4, CreateNetworkParametersForm, true},
+    {kFormHuntParameters, "Network - Hunt Parameters", 4, CreateHuntParametersForm, true},
+    {kFormTrunkedChannelBlocks, "Network - Trunked Channel Blocks", 4, CreateChannelBlockForm, true},
 }};
 
 }  // namespace

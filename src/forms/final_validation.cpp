@@ -1,6 +1,5 @@
 #include "forms/final_validation.h"
 
-#include "fields/fi_base.h"
 #include "forms/edit_form.h"
 #include "forms/edit_forms.h"
 #include "forms/editors.h"
@@ -9,17 +8,6 @@
 #include "toolkit/window_manager.h"
 
 namespace qpt {
-
-namespace {
-
-// The field that refused: the editor the walk left current.
-std::string RefusedField(EDIT_FORM& form) {
-  const FORM_EDITOR* editor = AsEditor(form.CurrentLeaf());
-  if (editor == nullptr) return {};
-  return editor->Item().Identifier() + "[" + std::to_string(editor->Index()) + "]";
-}
-
-}  // namespace
 
 int RunFinalValidation(UI_WINDOW_MANAGER& windowManager,
                        const std::function<void(const std::string&)>& status,
@@ -32,16 +20,19 @@ int RunFinalValidation(UI_WINDOW_MANAGER& windowManager,
   int result = 0;
   for (const EditForm& entry : EditForms()) {
     if (!entry.finalValidation || entry.create == nullptr) continue;  // not built yet
-    std::string field;
-    result = VisitEditForm(windowManager, entry,
-                           [&field](EDIT_FORM& form) {
-                             if (form.ValidateForm() == 0) return 0;
-                             field = RefusedField(form);
-                             return -1;
-                           },
-                           makeForm);
+    FinalValidationStop here{&entry};
+    const auto validate = [&here](EDIT_FORM& form) {
+      FORM_EDITOR* refused = nullptr;
+      if (form.ValidateForm(&refused) == 0) return 0;
+      if (refused != nullptr) {
+        here.item = &refused->Item();
+        here.index = refused->Index();
+      }
+      return -1;
+    };
+    result = VisitEditForm(windowManager, entry, validate, makeForm);
     if (result != 0) {
-      if (stop != nullptr) *stop = {&entry, field};
+      if (stop != nullptr) *stop = here;
       break;
     }
   }

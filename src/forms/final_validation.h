@@ -13,6 +13,7 @@
 namespace qpt {
 
 class EDIT_FORM;
+class FI_BASE;
 class UI_WINDOW_MANAGER;
 struct EditForm;
 
@@ -26,11 +27,12 @@ inline constexpr const char* kFinalValidationEnded = "Final Validation Ended";
 inline constexpr const char* kFinalValidationFailed = "Final Validation Error - Mapping aborted";
 inline constexpr const char* kFinalValidationPassed = "Final Validation Finished - Mapping now";
 
-// Where a walk stopped: the form, and the field that refused its value (empty
-// when the form itself could not be made).
+// Where a walk stopped: the form, and the element whose value it refused
+// (no item when the form itself could not be made).
 struct FinalValidationStop {
   const EditForm* form = nullptr;
-  std::string field;  // "identifier[index]"
+  FI_BASE* item = nullptr;
+  int index = 0;
 };
 
 // Runs the walk on a window manager, with finalValidationActive set; status

@@ -54,11 +54,14 @@ int ValidateEditor(FORM_EDITOR& editor) {
   return result;
 }
 
-int ValidateForm(const UI_WINDOW& form) {
+int ValidateForm(const UI_WINDOW& form, FORM_EDITOR** refused) {
   for (FORM_EDITOR* editor : FormEditors(form)) {
     editor->Item().SetFlags(kRulesSuspended);
     editor->Item().ClearFlags(kCallbackRunning);
-    if (ValidateEditor(*editor) == -1) return -1;
+    if (ValidateEditor(*editor) == -1) {
+      if (refused != nullptr) *refused = editor;
+      return -1;
+    }
   }
   return 0;
 }
@@ -75,7 +78,9 @@ void SetFormItemState(const UI_WINDOW& form, bool on, std::uint16_t bits) {
 
 // ---- FORM_WINDOW ------------------------------------------------------------
 
-int FORM_WINDOW::ValidateForm() { return qpt::ValidateForm(*this); }
+int FORM_WINDOW::ValidateForm(FORM_EDITOR** refused) {
+  return qpt::ValidateForm(*this, refused);
+}
 int FORM_WINDOW::ValidateEditor(FORM_EDITOR& editor) { return qpt::ValidateEditor(editor); }
 void FORM_WINDOW::RefreshAllEditors() { qpt::RefreshAllEditors(*this); }
 

@@ -18,8 +18,9 @@ std::vector<FORM_EDITOR*> FormEditors(const UI_WINDOW& form);
 // 0, or -1 when the editor's value was rejected (the editor then stays
 // current).
 int ValidateEditor(FORM_EDITOR& editor);
-// 0, or -1 at the first rejected value.
-int ValidateForm(const UI_WINDOW& form);
+// 0, or -1 at the first rejected value; `refused`, when given, is then set
+// to the editor that rejected it.
+int ValidateForm(const UI_WINDOW& form, FORM_EDITOR** refused = nullptr);
 
 // Every editor whose row holds values shows the stored value again.
 void RefreshAllEditors(const UI_WINDOW& form);

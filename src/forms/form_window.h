@@ -52,8 +52,9 @@ class FORM_WINDOW : public UI_WINDOW {
   EVENT_CODE Event(const UI_EVENT& event) override;
 
   // Every editor in walking order until the first rejected value: 0, or -1
-  // (form_validation.cpp). ValidateEditor validates one of them.
-  int ValidateForm();
+  // (form_validation.cpp), `refused` (when given) then naming the editor that
+  // rejected. ValidateEditor validates one of them.
+  int ValidateForm(FORM_EDITOR** refused = nullptr);
   int ValidateEditor(FORM_EDITOR& editor);
   // Every editor shows its stored value again.
   void RefreshAllEditors();

@@ -30,6 +30,12 @@ class FinalValidation : public FormsTest {
     std::filesystem::remove(path);
     return path;
   }
+  // The defaults leave the one channel block at 0 MHz, below every band:
+  // its frequencies set, they pass.
+  static void SetBlockFrequencies() {
+    Store("trunkChanBlk_rxFreq", 136'012'500);
+    Store("trunkChanBlk_txFreq", 146'012'500);
+  }
   // The own number above the fleet's highest: "Unit - Identity" refuses it.
   static void MakeIdentityBad() {
     Store("highIndNumInFt", 50);
@@ -75,6 +81,7 @@ TEST_F(FinalValidation, YesValidatesTheMainFormsAndSaysHowItEnded) {
   for (Screen screen : {Screen::kText, Screen::kGraphics}) {
     for (const Case& c : cases) {
       Open(screen);
+      SetBlockFrequencies();
       if (c.bad) MakeIdentityBad();
       const std::string file = FreshFile();
       app_->MainWindow().SetFileName(file);
@@ -148,16 +155,17 @@ TEST_F(FinalValidation, WalksTheFormsInOrderAndStopsAtTheFirstFailure) {
     std::vector<EVENT_CODE> made;
     int result;
     std::vector<std::string> messages;
-    const char* field;  // where it stopped
+    const char* field;  // where it stopped: the refused item
   } const cases[] = {
       {"clean", false, 0, all, 0, {}, ""},
       {"refused value", true, 0, {kFormUnitIdentity}, -1,
-       {"ERROR! Out of bounds - 89 is greater than 50"}, "ownIndNum[0]"},
+       {"ERROR! Out of bounds - 89 is greater than 50"}, "ownIndNum"},
       {"a form that cannot be made", false, kFormUnitIdentity, {kFormUnitIdentity}, -1,
        {"ERROR! The form \"Unit - Identity\" could not be made."}, ""},
   };
   for (const Case& c : cases) {
     Open(Screen::kText);
+    SetBlockFrequencies();
     if (c.bad) MakeIdentityBad();
     std::vector<EVENT_CODE> made;
     std::vector<std::string> statuses;
@@ -178,7 +186,7 @@ TEST_F(FinalValidation, WalksTheFormsInOrderAndStopsAtTheFirstFailure) {
         << c.name;
     EXPECT_EQ(stop.form != nullptr ? stop.form->code : 0, c.result != 0 ? c.made.back() : 0)
         << c.name;
-    EXPECT_EQ(stop.field, c.field) << c.name;
+    EXPECT_EQ(stop.item != nullptr ? stop.item->Identifier() : "", c.field) << c.name;
     EXPECT_EQ(app_->WindowManager().Windows().size(), 1u) << c.name << ": no form is left";
     app_.reset();
   }
@@ -218,7 +226,8 @@ TEST_F(FinalValidation, HeadlessWalkReportsTheRefusalToTheFieldScreen) {
   EXPECT_EQ(headless.FirstMessage(), "ERROR! Out of bounds - 89 is greater than 50");
   ASSERT_NE(stop.form, nullptr);
   EXPECT_EQ(stop.form->code, kFormUnitIdentity);
-  EXPECT_EQ(stop.field, "ownIndNum[0]");
+  ASSERT_NE(stop.item, nullptr);
+  EXPECT_EQ(stop.item->Identifier(), "ownIndNum");
   EXPECT_TRUE(log_.texts.empty()) << "nothing on the screen";
   EXPECT_EQ(Stored("ownIndNum"), 89) << "a refused value stays as it was";
 }

@@ -16,7 +16,11 @@ class ValidateCommand : public ::testing::Test {
     char name[] = "/tmp/qpt-validate-XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     dir_ = name;
-    ASSERT_EQ(Run({"new", "good.dat"}).status, 0);
+    ASSERT_EQ(Run({"new", "defaults.dat"}).status, 0);
+    // The defaults' channel block at 0 MHz is below every band: set, it passes.
+    const auto good = Run({"set", "defaults.dat", "-o", "good.dat",
+                           "trunkChanBlk_rxFreq[0]=136.0125", "trunkChanBlk_txFreq[0]=146.0125"});
+    ASSERT_EQ(good.status, 0) << good.err;
     // The own number above the fleet's highest individual number.
     const auto bad = Run({"set", "good.dat", "-o", "bad.dat", "ownIndNum=89", "highIndNumInFt=50"});
     ASSERT_EQ(bad.status, 0) << bad.err;
@@ -37,7 +41,7 @@ TEST_F(ValidateCommand, ExitStatusAndMessagesSayHowItWent) {
       {{"validate", "bad.dat"},
        1,
        {"ERROR! Out of bounds - 89 is greater than 50",
-        "Refused on the form \"Unit - Identity\": ownIndNum[0]",
+        "Refused on the form \"Unit - Identity\": ownIndNum = 89",
         "Final Validation Error - Mapping aborted"}},
       {{"validate", "missing.dat"}, 3, {"ERROR! The File was not found, Please pick again"}},
       {{"validate", "notdata.dat"}, 3, {"notdata.dat"}},

@@ -1,0 +1,19 @@
+// The "Network - Trunked Channel Blocks" form (Edit menu, command 11017):
+// up to 30 blocks of consecutive trunked channels, each with the receive and
+// transmit frequency of its first channel, the spacings and the power.
+#pragma once
+
+#include <memory>
+
+#include "forms/edit_form.h"
+
+namespace qpt {
+
+class CHANNEL_BLOCK_FORM : public EDIT_FORM {
+ public:
+  CHANNEL_BLOCK_FORM();
+};
+
+std::unique_ptr<EDIT_FORM> CreateChannelBlockForm();
+
+}  // namespace qpt

@@ -1,0 +1,20 @@
+// The "Own Fleet Identity" form (Edit menu, command 11013): the fleet
+// number prefix, the fleet numbers and highest numbers for individual and
+// group calls, the prime despatcher and emergency addresses, the dialling
+// scheme and the call time limits.
+#pragma once
+
+#include <memory>
+
+#include "forms/edit_form.h"
+
+namespace qpt {
+
+class FLEET_IDENTITY_FORM : public EDIT_FORM {
+ public:
+  FLEET_IDENTITY_FORM();
+};
+
+std::unique_ptr<EDIT_FORM> CreateFleetIdentityForm();
+
+}  // namespace qpt

@@ -1,0 +1,19 @@
+// The "Unit - Acquisition Data" form (Edit menu, command 11002): up to 8
+// acquisition authorisations by full, area or zone code, up to 4 NDD
+// preference entries, and the home zone.
+#pragma once
+
+#include <memory>
+
+#include "forms/edit_form.h"
+
+namespace qpt {
+
+class ACQUISITION_FORM : public EDIT_FORM {
+ public:
+  ACQUISITION_FORM();
+};
+
+std::unique_ptr<EDIT_FORM> CreateAcquisitionForm();
+
+}  // namespace qpt

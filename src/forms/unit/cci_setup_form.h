@@ -1,0 +1,19 @@
+// The "Unit - CCI Setup" form (Edit menu, command 11011): the two serial
+// ports of a CCI/Line Interface option board and the software handshake
+// characters. The Edit item is selectable only while that board is chosen.
+#pragma once
+
+#include <memory>
+
+#include "forms/edit_form.h"
+
+namespace qpt {
+
+class CCI_SETUP_FORM : public EDIT_FORM {
+ public:
+  CCI_SETUP_FORM();
+};
+
+std::unique_ptr<EDIT_FORM> CreateCciSetupForm();
+
+}  // namespace qpt

@@ -1,0 +1,19 @@
+// The "Unit - Dialling Facilities" form (Edit menu, command 11009): which
+// call types and dialling features the unit may use. Its fields carry no
+// rules of their own.
+#pragma once
+
+#include <memory>
+
+#include "forms/edit_form.h"
+
+namespace qpt {
+
+class DIALLING_FACILITIES_FORM : public EDIT_FORM {
+ public:
+  DIALLING_FACILITIES_FORM();
+};
+
+std::unique_ptr<EDIT_FORM> CreateDiallingFacilitiesForm();
+
+}  // namespace qpt

@@ -1,0 +1,19 @@
+// The "Unit - Economiser" form (Edit menu, command 11006): the battery
+// economy timeouts with the ignition on and off, and the economy
+// backlighting.
+#pragma once
+
+#include <memory>
+
+#include "forms/edit_form.h"
+
+namespace qpt {
+
+class ECONOMISER_FORM : public EDIT_FORM {
+ public:
+  ECONOMISER_FORM();
+};
+
+std::unique_ptr<EDIT_FORM> CreateEconomiserForm();
+
+}  // namespace qpt

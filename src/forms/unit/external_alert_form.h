@@ -1,0 +1,19 @@
+// The "Unit - External Alert" form (Edit menu, command 11008): the external
+// alert output, its delays and cadence, and the kinds of call that set it
+// off.
+#pragma once
+
+#include <memory>
+
+#include "forms/edit_form.h"
+
+namespace qpt {
+
+class EXTERNAL_ALERT_FORM : public EDIT_FORM {
+ public:
+  EXTERNAL_ALERT_FORM();
+};
+
+std::unique_ptr<EDIT_FORM> CreateExternalAlertForm();
+
+}  // namespace qpt

@@ -1,0 +1,19 @@
+// The "Unit - External Call Facility" form (Edit menu, command 11007): the
+// emergency call request string and the silent SOS call with its retries and
+// timing.
+#pragma once
+
+#include <memory>
+
+#include "forms/edit_form.h"
+
+namespace qpt {
+
+class EXTERNAL_CALL_FORM : public EDIT_FORM {
+ public:
+  EXTERNAL_CALL_FORM();
+};
+
+std::unique_ptr<EDIT_FORM> CreateExternalCallForm();
+
+}  // namespace qpt

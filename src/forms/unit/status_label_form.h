@@ -1,0 +1,18 @@
+// The "Unit - Status Labels" form (Edit menu, command 11004): up to 30
+// status values with their display labels.
+#pragma once
+
+#include <memory>
+
+#include "forms/edit_form.h"
+
+namespace qpt {
+
+class STATUS_LABEL_FORM : public EDIT_FORM {
+ public:
+  STATUS_LABEL_FORM();
+};
+
+std::unique_ptr<EDIT_FORM> CreateStatusLabelForm();
+
+}  // namespace qpt
