@@ -28,25 +28,29 @@ namespace qpt {
 
 namespace {
 
+// code, menu text and title, level, factory, visited by the final validation
 constexpr std::array<EditForm, 18> kForms{{
     {kFormSpecification, "Specification", 0, CreateSpecificationForm, false},
     {kFormUnitIdentity, "Unit - Identity", 0, CreateIdentityForm, true},
     {kFormAcquisitionData, "Unit - Acquisition Data", 0, CreateAcquisitionForm, true},
     {kFormPresetCalls, "Unit - Preset Calls", 0, CreatePresetCallForm, false},
     {kFormStatusLabels, "Unit - Status Labels", 0, CreateStatusLabelForm, true},
-    {kFormConventionalChannels, "Unit - Conventional Channels", 2, CreateConventionalChannelForm, true},
+    {kFormConventionalChannels, "Unit - Conventional Channels", 2,
+     CreateConventionalChannelForm, true},
     {kFormEconomiser, "Unit - Economiser", 2, CreateEconomiserForm, true},
     {kFormExternalCallFacility, "Unit - External Call Facility", 2, CreateExternalCallForm, false},
     {kFormExternalAlert, "Unit - External Alert", 2, CreateExternalAlertForm, false},
     {kFormDiallingFacilities, "Unit - Dialling Facilities", 2, CreateDiallingFacilitiesForm, false},
     {kFormMiscellaneousControls, "Unit - Miscellaneous Controls", 2, CreateMiscControlsForm, false},
     {kFormCciSetup, "Unit - CCI Setup", 0, CreateCciSetupForm, false},
-    {kFormLookupTable, "Unit - Lookup Table for 5 Digit Interfleet Calls", 2, CreateLookupTableForm, true},
+    {kFormLookupTable, "Unit - Lookup Table for 5 Digit Interfleet Calls", 2,
+     CreateLookupTableForm, true},
     {kFormOwnFleetIdentity, "Own Fleet Identity", 0, CreateFleetIdentityForm, true},
     {kFormNetworkIdentity, "Network - Identity", 4, CreateNetworkIdentityForm, true},
     {kFormNetworkParameters, "Network - Parameters", 4, CreateNetworkParametersForm, true},
     {kFormHuntParameters, "Network - Hunt Parameters", 4, CreateHuntParametersForm, true},
-    {kFormTrunkedChannelBlocks, "Network - Trunked Channel Blocks", 4, CreateChannelBlockForm, true},
+    {kFormTrunkedChannelBlocks, "Network - Trunked Channel Blocks", 4,
+     CreateChannelBlockForm, true},
 }};
 
 }  // namespace

@@ -19,7 +19,7 @@ int RunFinalValidation(UI_WINDOW_MANAGER& windowManager,
   finalValidationActive = 1;
   int result = 0;
   for (const EditForm& entry : EditForms()) {
-    if (!entry.finalValidation || entry.create == nullptr) continue;  // not built yet
+    if (!entry.finalValidation) continue;
     FinalValidationStop here{&entry};
     const auto validate = [&here](EDIT_FORM& form) {
       FORM_EDITOR* refused = nullptr;

@@ -136,10 +136,15 @@ void UI_STRING::Draw(UI_CANVAS& canvas, const UI_REGION& area) {
   std::string shown = Shown();
   if (hidden) shown.assign(shown.size(), '*');
   const int width = area.Width();
+  const int size = static_cast<int>(shown.size());
   const bool editing = IsCurrent() && !ViewOnly();
   if (editing) {
+    // Scroll only as far as the cursor needs: a text that fits is shown
+    // whole, the cursor at its end standing on the last cell.
+    const int reach = cursor_ < size ? cursor_ + 1 : cursor_;
     if (cursor_ < offset_) offset_ = cursor_;
-    if (cursor_ >= offset_ + width) offset_ = cursor_ - width + 1;
+    if (reach > offset_ + width) offset_ = reach - width;
+    offset_ = std::clamp(offset_, 0, std::max(0, size - width));
   } else {
     offset_ = 0;
   }
@@ -151,9 +156,10 @@ void UI_STRING::Draw(UI_CANVAS& canvas, const UI_REGION& area) {
   if (!editing && (options_ & WOF_JUSTIFY_RIGHT)) column = area.right - length + 1;
   if (!editing && (options_ & WOF_JUSTIFY_CENTER)) column = area.left + (width - length) / 2;
   canvas.Text(column, area.top, visible.substr(0, static_cast<std::size_t>(length)), attr);
-  if (editing) {
-    const int at = area.left + cursor_ - offset_;
-    const std::size_t index = static_cast<std::size_t>(cursor_);
+  if (editing && width > 0) {
+    const int cell = std::min(cursor_ - offset_, width - 1);
+    const int at = area.left + cell;
+    const std::size_t index = static_cast<std::size_t>(offset_ + cell);
     const char32_t under = index < shown.size() ? static_cast<unsigned char>(shown[index]) : U' ';
     canvas.Put(at, area.top, under, Reversed(attr));
     canvas.Cursor(at, area.top);

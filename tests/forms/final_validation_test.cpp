@@ -139,7 +139,7 @@ TEST_F(FinalValidation, RefusedDataIsNotProgrammed) {
 std::vector<EVENT_CODE> MarkedForms() {
   std::vector<EVENT_CODE> out;
   for (const EditForm& form : EditForms()) {
-    if (form.finalValidation && form.create != nullptr) out.push_back(form.code);
+    if (form.finalValidation) out.push_back(form.code);
   }
   return out;
 }

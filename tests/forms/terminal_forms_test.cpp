@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/run_qpt.h"
 
@@ -215,6 +216,92 @@ TEST_F(TerminalForms, AnEditedValueIsSavedToTheFileItCameFrom) {
   const test::RunResult dump = test::RunQpt(dir_, {"dump", "radio.dat"});
   ASSERT_EQ(dump.status, 0) << dump.err;
   EXPECT_TRUE(Has(dump.out, "ownIndNum = 66\n")) << dump.out;
+}
+
+// The preset calls table as a technician fills it: F2 makes row 0 with
+// number 0 and then row 1 with number 1, a label typed in lower case is kept
+// in upper case, a label that keys like another is refused with its
+// message, F3 takes a row away; saved, the file holds what is left. The
+// full-screen form has all four corners.
+TEST_F(TerminalForms, PresetCallsRowsAreAddedLabelledAndDeleted) {
+  ASSERT_EQ(test::RunQpt(dir_, {"new", "radio.dat"}).status, 0);
+  Start("radio.dat");
+  ASSERT_TRUE(Has(WaitFor("radio.dat"), "radio.dat")) << Screen();
+  Keys("M-e");
+  WaitFor("Unit - Preset Calls");
+  Keys("Down Down Down Enter");
+  std::string screen = WaitFor("DESP Button Call String");
+  ASSERT_TRUE(Has(screen, "Preset Call numbers (maximum of 100 definitions)")) << screen;
+  const auto lines = [this] {
+    std::vector<std::string> out;
+    std::string line;
+    for (char ch : Screen()) {
+      if (ch == '\n') {
+        out.push_back(line);
+        line.clear();
+      } else {
+        line += ch;
+      }
+    }
+    out.push_back(line);
+    return out;
+  };
+  ASSERT_GE(lines().size(), 25u);
+  EXPECT_TRUE(lines()[24].ends_with("\u2518")) << "bottom-right corner\n" << screen;
+  // Row r of the table is on screen line 8 + r; its number at column 7, its
+  // label at column 21.
+  const auto row = [&](int r) { return lines()[static_cast<std::size_t>(8 + r)]; };
+  const auto cells = [](const std::string& line, std::size_t column, std::size_t count) {
+    // The borders are three bytes each in UTF-8: one cell, three bytes.
+    return line.size() > column + 2 ? line.substr(column + 2, count) : std::string{};
+  };
+  Keys("Tab F2");
+  WaitFor("!", false);
+  EXPECT_EQ(cells(row(0), 7, 2), "0 ") << Screen();
+  Keys("F2");
+  for (int i = 0; i < 100 && cells(row(1), 7, 2) != "1 "; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(cells(row(1), 7, 2), "1 ") << Screen();
+  // The new row has the focus: on to its label.
+  Keys("Tab a b c Tab");
+  screen = WaitFor("ABC");
+  EXPECT_EQ(cells(row(1), 21, 8), "ABC     ") << screen;
+  // Back from row 1's call string to row 0's label: CAB keys as ABC does.
+  Keys("BTab BTab BTab BTab c a b Enter");
+  screen = WaitFor("has already been used");
+  EXPECT_TRUE(Has(screen, "ERROR! The preset call string label")) << screen;
+  Keys("Enter");
+  WaitFor("has already been used", false);
+  EXPECT_EQ(cells(row(0), 21, 8), "        ") << Screen();
+  // F3 on row 0: row 1 moves up.
+  Keys("F3");
+  for (int i = 0; i < 100 && cells(row(0), 7, 2) != "1 "; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(cells(row(0), 7, 2), "1 ") << Screen();
+  EXPECT_EQ(cells(row(0), 21, 3), "ABC") << Screen();
+  EXPECT_EQ(cells(row(1), 7, 2), "  ") << Screen();
+  Keys("Escape");
+  ASSERT_TRUE(Has(WaitFor("Perform Validation?"), "Perform Validation?")) << Screen();
+  Keys("y");
+  WaitFor("DESP Button Call String", false);
+  WaitFor("Unit - Preset Calls");
+  Keys("Escape M-f");
+  WaitFor("Save As..");
+  Keys("Down Enter");
+  ASSERT_TRUE(Has(WaitFor("Run Final Validation?"), "Run Final Validation?")) << Screen();
+  Keys("n");
+  WaitFor("Radio data written to");
+  Keys("M-q");
+  WaitFor("Exit QPT");
+  Keys("Enter");
+  ASSERT_TRUE(Has(WaitFor("EXIT="), "EXIT=0")) << Screen();
+  const test::RunResult dump = test::RunQpt(dir_, {"dump", "radio.dat"});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  EXPECT_TRUE(Has(dump.out, "presetNum.rows = 1\n")) << dump.out;
+  EXPECT_TRUE(Has(dump.out, "presetNum_num[0] = 1\n")) << dump.out;
+  EXPECT_TRUE(Has(dump.out, "presetNum_label[0] = \"ABC\"\n")) << dump.out;
 }
 
 }  // namespace

@@ -262,7 +262,6 @@ TEST_F(ShellTest, EditCommandsOpenTheirForms) {
   Pump();
   accessLevel = 6;
   for (const EditForm& form : EditForms()) {
-    if (form.create == nullptr) continue;  // not built yet
     app_->EventManager().Put(UI_EVENT(form.code));
     Pump();
     auto* open = dynamic_cast<EDIT_FORM*>(app_->WindowManager().First());

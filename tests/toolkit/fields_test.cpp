@@ -127,6 +127,39 @@ TEST_F(FieldsTest, NumberFieldShowsItsDecimalsAndZeroAsEmptyWhenAsked) {
   EXPECT_EQ(Line(1).substr(1, 12), std::string(12, ' '));
 }
 
+// A field w cells wide shows w characters of what it holds; the cursor at
+// the end of a full field stands on its last cell instead of scrolling the
+// first character out, and a text shorter than the field is never scrolled.
+TEST_F(FieldsTest, AFieldShowsAsManyCharactersAsItIsWide) {
+  struct Case {
+    const char* what;
+    int width, maxLength;
+    const char* start;
+    std::vector<RAW_KEY> keys;
+    const char* cells;  // the field's cells
+    int cursor;         // cell of the cursor in the field
+  } const cases[] = {
+      {"a full field as it becomes current", 2, 3, "20", {}, "20", 1},
+      {"two digits typed into two cells", 2, 3, "", {'9', '9'}, "99", 1},
+      {"one digit in two cells", 2, 3, "", {'9'}, "9 ", 1},
+      {"three digits scroll the first out", 2, 3, "", {'1', '2', '3'}, "23", 1},
+      {"and Home brings it back", 2, 3, "", {'1', '2', '3', K_HOME}, "12", 0},
+      {"shortened again, nothing is scrolled out", 2, 3, "", {'1', '2', '3', K_BACKSPACE,
+       K_BACKSPACE}, "1 ", 1},
+      {"three cells hold three digits", 3, 4, "200", {}, "200", 2},
+      {"a long text follows the cursor", 4, 10, "abcdefgh", {K_HOME, K_RIGHT}, "abcd", 1},
+  };
+  events->Add(std::make_unique<UI_CURSOR>(*display, D_ON));
+  for (const Case& c : cases) {
+    Show(std::make_unique<UI_STRING>(1, 1, c.width, c.start, c.maxLength));
+    for (RAW_KEY k : c.keys) display->InjectKey(k);
+    Run();
+    EXPECT_EQ(Line(1).substr(1, static_cast<std::size_t>(c.width)), c.cells) << c.what;
+    EXPECT_EQ(display->CursorCell(), (UI_POSITION{1 + c.cursor, 1})) << c.what;
+    windows->Event(UI_EVENT(S_CLOSE));
+  }
+}
+
 TEST(WrapTextTest, BreaksAtBlanksAndLineFeeds) {
   struct Case {
     const char* text;

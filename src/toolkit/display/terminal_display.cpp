@@ -146,8 +146,6 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
         UI_CELL& old = shadow_[static_cast<std::size_t>(line) * Columns() + column];
         if (cell == old) continue;
         old = cell;
-        // The bottom-right cell would scroll some terminals: leave it.
-        if (line == Lines() - 1 && column == Columns() - 1) continue;
         DrawCell(column, line, cell);
       }
     }
@@ -286,7 +284,14 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
       wchar_t text[2] = {static_cast<wchar_t>(cell.ch < 32 ? U' ' : cell.ch), 0};
       setcchar(&c, text, attrs, pair, nullptr);
     }
-    mvadd_wch(line, column, &c);
+    // Writing the bottom-right cell would move the cursor past the end of
+    // the screen (and scroll some terminals): it is inserted in place, which
+    // curses draws without scrolling.
+    if (line == Lines() - 1 && column == Columns() - 1) {
+      mvins_wch(line, column, &c);
+    } else {
+      mvadd_wch(line, column, &c);
+    }
   }
 
   static const cchar_t* Special(char32_t ch) {
