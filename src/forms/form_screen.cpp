@@ -104,7 +104,12 @@ void FORM_SCREEN::SetElementLocked(FI_BASE& item, int index, bool locked) {
     if (FI_ARRAY_GROUP* group = array->GetGroupWindow()) group->SetOptions(kLockOptions, locked);
     return;
   }
-  if (FORM_EDITOR* editor = EditorOf(item, index)) editor->Object().SetOptions(kLockOptions, locked);
+  FORM_EDITOR* editor = EditorOf(item, index);
+  if (editor == nullptr) return;
+  // A rule that unlocks an editor does not lift it above the access level:
+  // below its level it stays locked.
+  const bool belowLevel = accessLevel < editor->accessLevel;
+  editor->Object().SetOptions(kLockOptions, locked || belowLevel);
 }
 
 void FORM_SCREEN::QueueFieldMessage(std::string text) {

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "fields/fi_choice.h"
+#include "fields/fi_integer.h"
+#include "fields/fi_string.h"
 #include "fields/field_list.h"
 #include "forms/editors.h"
 #include "forms/form_window.h"
@@ -134,6 +137,17 @@ class FormsTest : public ShellTest {
     FI_INTEGER* item = FindAs<FI_INTEGER>(id);
     ASSERT_NE(item, nullptr) << id;
     item->SetValue(item->FromStored(value), index);
+  }
+  // A choice by its text, a text as it is; no check or rule runs.
+  static void StoreChoice(const std::string& id, const std::string& text, int index = 0) {
+    FI_CHOICE* item = FindAs<FI_CHOICE>(id);
+    ASSERT_NE(item, nullptr) << id;
+    ASSERT_TRUE(item->SetValueByStr(text, index)) << id << " = " << text;
+  }
+  static void StoreText(const std::string& id, const std::string& text, int index = 0) {
+    FI_STRING* item = FindAs<FI_STRING>(id);
+    ASSERT_NE(item, nullptr) << id;
+    ASSERT_TRUE(item->SetValue(text, index)) << id << " = " << text;
   }
   static bool Locked(const std::string& id, int index = 0) {
     const FORM_EDITOR* e = EditorOf(id, index);
