@@ -150,14 +150,14 @@ void WritePortBits(MapContext& ctx, FI_BASE& field, RADIO_ITEM& item, int) {
     item.position = 0;  // the item is left out
     return;
   }
-  item.OrData(Byte, static_cast<std::uint8_t>(ctx.Code(field.Identifier()) << Shift));
+  item.OrData(Byte, static_cast<std::uint8_t>(ctx.ChoiceCode(field.Identifier()) << Shift));
   item.position = item.valueSize;
 }
 
 template <int Byte, int Shift, int Width>
 void ReadPortBits(MapContext& ctx, RADIO_ITEM& item, FI_BASE& field, int) {
   const int bits = item.GetData(Byte) >> Shift & ((1 << Width) - 1);
-  ctx.SetCode(field.Identifier(), bits);
+  ctx.SetChoiceByCode(field.Identifier(), bits);
   item.position = item.valueSize;
 }
 

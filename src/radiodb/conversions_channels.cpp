@@ -19,10 +19,11 @@ std::uint8_t Bit(bool on, int bit) { return on ? static_cast<std::uint8_t>(1u <<
 // Hunt channels: a pair of bytes per row, bit 7 of the first the control
 // channel type, the other 15 bits the channel. A pair of zero bytes ends.
 void WriteHuntChannels(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  for (int r = 0; r < ctx.Rows("normHuntChan"); ++r) {
-    const std::int32_t channel = ctx.Num("normHuntChan_chan", r);
-    item.OrData(2 * r, static_cast<std::uint8_t>((channel / 256) % 128 |
-                                                  (ctx.Code("normHuntChan_cont", r) & 1) << 7));
+  for (int r = 0; r < ctx.RowsInUse("normHuntChan"); ++r) {
+    const std::int32_t channel = ctx.StoredValue("normHuntChan_chan", r);
+    item.OrData(2 * r,
+                static_cast<std::uint8_t>((channel / 256) % 128 |
+                                          (ctx.ChoiceCode("normHuntChan_cont", r) & 1) << 7));
     item.OrData(2 * r + 1, static_cast<std::uint8_t>(channel % 256));
   }
   item.position = 64;
@@ -33,23 +34,23 @@ void ReadHuntChannels(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   for (; r < ctx.MaxRows("normHuntChan") && 2 * r + 2 <= item.GetLength(); ++r) {
     const std::uint8_t high = item.GetData(2 * r), low = item.GetData(2 * r + 1);
     if (high == 0 && low == 0) break;
-    ctx.SetCode("normHuntChan_cont", high >> 7, r);
-    ctx.SetNum("normHuntChan_chan", (high & 0x7F) << 8 | low, r);
+    ctx.SetChoiceByCode("normHuntChan_cont", high >> 7, r);
+    ctx.SetStoredValue("normHuntChan_chan", (high & 0x7F) << 8 | low, r);
   }
-  ctx.SetRows("normHuntChan", r);
+  ctx.SetRowsInUse("normHuntChan", r);
   item.position = item.GetLength();
 }
 
 void WriteHuntChannelCount(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  item.OrData(0, static_cast<std::uint8_t>(ctx.Rows("normHuntChan")));
+  item.OrData(0, static_cast<std::uint8_t>(ctx.RowsInUse("normHuntChan")));
   item.position = 1;
 }
 
 // Excluded channels: from and to as words at 4r and 4r + 2; a 0 ends.
 void WriteExcludedChannels(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  for (int r = 0; r < ctx.Rows("nonApplChanNum"); ++r) {
-    OrWord(item, 4 * r, static_cast<std::uint32_t>(ctx.Num("nonApplChanNum_from", r)));
-    OrWord(item, 4 * r + 2, static_cast<std::uint32_t>(ctx.Num("nonApplChanNum_to", r)));
+  for (int r = 0; r < ctx.RowsInUse("nonApplChanNum"); ++r) {
+    OrWord(item, 4 * r, static_cast<std::uint32_t>(ctx.StoredValue("nonApplChanNum_from", r)));
+    OrWord(item, 4 * r + 2, static_cast<std::uint32_t>(ctx.StoredValue("nonApplChanNum_to", r)));
   }
   item.position = 40;
 }
@@ -59,21 +60,23 @@ void ReadExcludedChannels(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   for (; r < ctx.MaxRows("nonApplChanNum") && 4 * r + 4 <= item.GetLength(); ++r) {
     const std::uint16_t from = GetWord(item, 4 * r), to = GetWord(item, 4 * r + 2);
     if (from == 0 || to == 0) break;
-    ctx.SetNum("nonApplChanNum_from", from, r);
-    ctx.SetNum("nonApplChanNum_to", to, r);
+    ctx.SetStoredValue("nonApplChanNum_from", from, r);
+    ctx.SetStoredValue("nonApplChanNum_to", to, r);
   }
-  ctx.SetRows("nonApplChanNum", r);
+  ctx.SetRowsInUse("nonApplChanNum", r);
   item.position = item.GetLength();
 }
 
 void WriteFirstChannel(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  OrWord(item, 0, static_cast<std::uint32_t>(ctx.Num("trunkChanBlk_chanStart", 0)));
+  OrWord(item, 0, static_cast<std::uint32_t>(ctx.StoredValue("trunkChanBlk_chanStart", 0)));
   item.position = 2;
 }
 
 void WriteLastChannel(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const int last = ctx.Rows("trunkChanBlk") - 1;
-  OrWord(item, 0, last < 0 ? 0u : static_cast<std::uint32_t>(ctx.Num("trunkChanBlk_chanStop", last)));
+  const int last = ctx.RowsInUse("trunkChanBlk") - 1;
+  OrWord(
+      item, 0,
+      last < 0 ? 0u : static_cast<std::uint32_t>(ctx.StoredValue("trunkChanBlk_chanStop", last)));
   item.position = 2;
 }
 
@@ -110,7 +113,7 @@ constexpr BlockSide kTx{"trunkChanBlk_txFreq", "trunkChanBlk_txSpacing", 4, 7,
                         kTxStepBit, kTxHighBit, false};
 
 std::int32_t SideStep(const MapContext& ctx, const BlockSide& side, int row) {
-  return ChannelStep(ctx.Num(side.frequency, row), ctx.Num(side.spacing, row));
+  return ChannelStep(ctx.StoredValue(side.frequency, row), ctx.StoredValue(side.spacing, row));
 }
 
 std::int32_t StoredStep(const RADIO_ITEM& item, const BlockSide& side, int at) {
@@ -120,7 +123,7 @@ std::int32_t StoredStep(const RADIO_ITEM& item, const BlockSide& side, int at) {
 // After writing a row the item ends with the rows in use; after reading, the
 // next row follows unless this one is marked as the last block.
 void EndWrite(const MapContext& ctx, RADIO_ITEM& item) {
-  item.position = kBlockBytes * ctx.Rows("trunkChanBlk");
+  item.position = kBlockBytes * ctx.RowsInUse("trunkChanBlk");
 }
 
 void EndRead(RADIO_ITEM& item, int row) {
@@ -134,7 +137,7 @@ void WriteSideFrequency(const MapContext& ctx, const BlockSide& side, RADIO_ITEM
   const int at = kBlockBytes * row;
   const std::int32_t step = SideStep(ctx, side, row);
   const std::uint32_t count =
-      StepCount(ctx.Num(side.frequency, row), step, side.receive ? ctx.FirstIf() : 0);
+      StepCount(ctx.StoredValue(side.frequency, row), step, side.receive ? ctx.FirstIf() : 0);
   OrWord(item, at + side.countAt, count & 0xFFFF);
   item.OrData(at + kFlags, static_cast<std::uint8_t>(Bit(step == kStep6k25, side.stepBit) |
                                                      Bit(count >> 16 & 1, side.highBit)));
@@ -144,38 +147,42 @@ void ReadSideFrequency(MapContext& ctx, const BlockSide& side, RADIO_ITEM& item,
   const int at = kBlockBytes * row;
   const std::uint32_t count = static_cast<std::uint32_t>(
       (item.GetData(at + kFlags) >> side.highBit & 1) << 16 | GetWord(item, at + side.countAt));
-  ctx.SetNum(side.frequency, CountFrequency(count, StoredStep(item, side, at),
-                                            side.receive ? ctx.FirstIf() : 0), row);
+  ctx.SetStoredValue(
+      side.frequency,
+      CountFrequency(count, StoredStep(item, side, at), side.receive ? ctx.FirstIf() : 0), row);
 }
 
 void WriteSideSpacing(const MapContext& ctx, const BlockSide& side, RADIO_ITEM& item, int row) {
   const std::int32_t step = SideStep(ctx, side, row);
   item.OrData(kBlockBytes * row + side.spacingAt,
-              static_cast<std::uint8_t>(ctx.Num(side.spacing, row) / step));
+              static_cast<std::uint8_t>(ctx.StoredValue(side.spacing, row) / step));
 }
 
 void ReadSideSpacing(MapContext& ctx, const BlockSide& side, RADIO_ITEM& item, int row) {
   const int at = kBlockBytes * row;
-  ctx.SetNum(side.spacing, item.GetData(at + side.spacingAt) * StoredStep(item, side, at), row);
+  ctx.SetStoredValue(side.spacing, item.GetData(at + side.spacingAt) * StoredStep(item, side, at),
+                     row);
 }
 
 }  // namespace
 
 void WriteBlockStart(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int row) {
-  OrWord(item, kBlockBytes * row, static_cast<std::uint32_t>(ctx.Num("trunkChanBlk_chanStart", row)));
+  OrWord(item, kBlockBytes * row,
+         static_cast<std::uint32_t>(ctx.StoredValue("trunkChanBlk_chanStart", row)));
   EndWrite(ctx, item);
 }
 
 void ReadBlockStart(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int row) {
-  ctx.SetNum("trunkChanBlk_chanStart", GetWord(item, kBlockBytes * row), row);
+  ctx.SetStoredValue("trunkChanBlk_chanStart", GetWord(item, kBlockBytes * row), row);
   EndRead(item, row);
 }
 
 // Each block stops where the next begins; the last at the last channel.
 void ReadBlockStop(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int row) {
-  ctx.SetNum("trunkChanBlk_chanStop", ctx.lastChannel, row);
+  ctx.SetStoredValue("trunkChanBlk_chanStop", ctx.lastChannel, row);
   if (row > 0)
-    ctx.SetNum("trunkChanBlk_chanStop", ctx.Num("trunkChanBlk_chanStart", row) - 1, row - 1);
+    ctx.SetStoredValue("trunkChanBlk_chanStop", ctx.StoredValue("trunkChanBlk_chanStart", row) - 1,
+                       row - 1);
   EndRead(item, row);
 }
 
@@ -226,13 +233,13 @@ void WriteBlockPower(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int row) {
 }
 
 void ReadBlockPower(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int row) {
-  ctx.SetCode("trunkChanBlk_txPower", item.GetData(kBlockBytes * row + kFlags) >> kPowerBit & 1,
-              row);
+  ctx.SetChoiceByCode("trunkChanBlk_txPower",
+                      item.GetData(kBlockBytes * row + kFlags) >> kPowerBit & 1, row);
   EndRead(item, row);
 }
 
 void WriteLastBlockMark(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const int rows = ctx.Rows("trunkChanBlk");
+  const int rows = ctx.RowsInUse("trunkChanBlk");
   if (rows > 0) item.OrData(kBlockBytes * (rows - 1) + kFlags, kLastBlock);
   EndWrite(ctx, item);
 }
@@ -244,13 +251,13 @@ void WriteLastBlockMark(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
 // map starts at byte 0 with the first block's channels, wherever they start.
 // A part byte left after the last block goes out too.
 void WriteHarmonicMap(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const int rows = ctx.Rows("trunkChanBlk");
+  const int rows = ctx.RowsInUse("trunkChanBlk");
   std::uint8_t byte = 0;
   for (int r = 0; r < rows && item.position < item.GetLength(); ++r) {
-    const std::int32_t start = ctx.Num("trunkChanBlk_chanStart", r);
-    const std::int32_t stop = ctx.Num("trunkChanBlk_chanStop", r);
-    const std::int64_t base = ctx.Num("trunkChanBlk_rxFreq", r);
-    const std::int64_t spacing = ctx.Num("trunkChanBlk_rxSpacing", r);
+    const std::int32_t start = ctx.StoredValue("trunkChanBlk_chanStart", r);
+    const std::int32_t stop = ctx.StoredValue("trunkChanBlk_chanStop", r);
+    const std::int64_t base = ctx.StoredValue("trunkChanBlk_rxFreq", r);
+    const std::int64_t spacing = ctx.StoredValue("trunkChanBlk_rxSpacing", r);
     // Channels are numbered from 1; past the map's end nothing more lands.
     for (std::int32_t c = std::max(start, 1); c <= stop && item.position < item.GetLength(); ++c) {
       if (IsHarmonic(base + (c - start) * spacing))
@@ -261,7 +268,7 @@ void WriteHarmonicMap(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
       }
     }
   }
-  if (rows > 0 && ctx.Num("trunkChanBlk_chanStop", rows - 1) % 8 != 0)
+  if (rows > 0 && ctx.StoredValue("trunkChanBlk_chanStop", rows - 1) % 8 != 0)
     item.OrData(item.position, byte);
   item.position = 128;
 }
@@ -282,8 +289,8 @@ constexpr std::uint8_t kFreeSlot = 0xC9;
 std::array<int, kSlots> SlotRows(const MapContext& ctx) {
   std::array<int, kSlots> rows;
   rows.fill(-1);
-  for (int r = 0; r < ctx.Rows("convChan"); ++r) {
-    const std::int32_t slot = ctx.Num("convChan_accessNum", r) - kFirstAccessNumber;
+  for (int r = 0; r < ctx.RowsInUse("convChan"); ++r) {
+    const std::int32_t slot = ctx.StoredValue("convChan_accessNum", r) - kFirstAccessNumber;
     if (slot >= 0 && slot < kSlots && rows[static_cast<std::size_t>(slot)] < 0)
       rows[static_cast<std::size_t>(slot)] = r;
   }
@@ -312,11 +319,11 @@ void ReadSlots(MapContext& ctx, RADIO_ITEM& item, Get get) {
     const int at = kSlotBytes * s;
     if (item.GetData(at + 4) & 0x01) continue;
     if (row >= ctx.MaxRows("convChan")) break;
-    ctx.SetNum("convChan_accessNum", kFirstAccessNumber + s, row);
+    ctx.SetStoredValue("convChan_accessNum", kFirstAccessNumber + s, row);
     get(at, row);
     ++row;
   }
-  ctx.SetRows("convChan", row);
+  ctx.SetRowsInUse("convChan", row);
   item.position = kSlots * kSlotBytes;
 }
 
@@ -324,7 +331,7 @@ void ReadSlots(MapContext& ctx, RADIO_ITEM& item, Get get) {
 
 void WriteChannelReceive(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   WriteSlots(ctx, item, [&](int at, int row) {
-    const std::int32_t f = ctx.Num("convChan_rxFreq", row);
+    const std::int32_t f = ctx.StoredValue("convChan_rxFreq", row);
     const std::int32_t step = ChannelStep(f);
     const std::uint32_t count = StepCount(f, step, ctx.FirstIf());
     SetWord(item, at, count & 0xFFFF);
@@ -337,14 +344,15 @@ void ReadChannelReceive(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   ReadSlots(ctx, item, [&](int at, int row) {
     const std::uint8_t flags = item.GetData(at + 4);
     const auto count = static_cast<std::uint32_t>((flags >> 5 & 1) << 16 | GetWord(item, at));
-    ctx.SetNum("convChan_rxFreq",
-               CountFrequency(count, flags & 0x80 ? kStep6k25 : kStep5k, ctx.FirstIf()), row);
+    ctx.SetStoredValue("convChan_rxFreq",
+                       CountFrequency(count, flags & 0x80 ? kStep6k25 : kStep5k, ctx.FirstIf()),
+                       row);
   });
 }
 
 void WriteChannelTransmit(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   WriteSlots(ctx, item, [&](int at, int row) {
-    const std::int32_t f = ctx.Num("convChan_txFreq", row);
+    const std::int32_t f = ctx.StoredValue("convChan_txFreq", row);
     const std::int32_t step = ChannelStep(f);
     const std::uint32_t count = StepCount(f, step);
     SetWord(item, at + 2, count & 0xFFFF);
@@ -357,31 +365,32 @@ void ReadChannelTransmit(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   ReadSlots(ctx, item, [&](int at, int row) {
     const std::uint8_t flags = item.GetData(at + 4);
     const auto count = static_cast<std::uint32_t>((flags >> 4 & 1) << 16 | GetWord(item, at + 2));
-    ctx.SetNum("convChan_txFreq", CountFrequency(count, flags & 0x40 ? kStep6k25 : kStep5k), row);
+    ctx.SetStoredValue("convChan_txFreq", CountFrequency(count, flags & 0x40 ? kStep6k25 : kStep5k),
+                       row);
   });
 }
 
 void WriteChannelPower(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   WriteSlots(ctx, item, [&](int at, int row) {
-    item.OrData(at + 4, Bit(ctx.Code("convChan_txPower", row) & 1, 3));
+    item.OrData(at + 4, Bit(ctx.ChoiceCode("convChan_txPower", row) & 1, 3));
   });
 }
 
 void ReadChannelPower(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   ReadSlots(ctx, item, [&](int at, int row) {
-    ctx.SetCode("convChan_txPower", item.GetData(at + 4) >> 3 & 1, row);
+    ctx.SetChoiceByCode("convChan_txPower", item.GetData(at + 4) >> 3 & 1, row);
   });
 }
 
 void WriteChannelSignalling(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   WriteSlots(ctx, item, [&](int at, int row) {
-    item.OrData(at + 4, Bit(ctx.Code("convChan_siglng", row) & 1, 1));
+    item.OrData(at + 4, Bit(ctx.ChoiceCode("convChan_siglng", row) & 1, 1));
   });
 }
 
 void ReadChannelSignalling(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   ReadSlots(ctx, item, [&](int at, int row) {
-    ctx.SetCode("convChan_siglng", item.GetData(at + 4) >> 1 & 1, row);
+    ctx.SetChoiceByCode("convChan_siglng", item.GetData(at + 4) >> 1 & 1, row);
   });
 }
 

@@ -21,18 +21,18 @@ std::int32_t IndividualIdent(const MapContext& ctx, std::int32_t n) {
 // The number of an ident, offset by the digit class of the fleet's highest
 // individual number.
 std::int32_t IndividualNumber(const MapContext& ctx, std::int32_t ident) {
-  return ident - ctx.FleetBase() + FirstIndividualNumber(ctx.Num("highIndNumInFt"));
+  return ident - ctx.FleetBase() + FirstIndividualNumber(ctx.StoredValue("highIndNumInFt"));
 }
 
 }  // namespace
 
 void WriteFleetPrefix(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  item.OrData(0, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kFleetPrefixBase));
+  item.OrData(0, static_cast<std::uint8_t>(ctx.StoredValue("ftNumPref") - kFleetPrefixBase));
   item.position = 1;
 }
 
 void ReadFleetPrefix(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
-  ctx.SetNum("ftNumPref", item.GetData(0) + kFleetPrefixBase);
+  ctx.SetStoredValue("ftNumPref", item.GetData(0) + kFleetPrefixBase);
   item.position = 1;
 }
 
@@ -42,12 +42,12 @@ void WriteFleetBase(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
 }
 
 void ReadFleetBase(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
-  ctx.SetNum("ftIndNum", FleetOfBaseIdent(GetWord(item, 0)));
+  ctx.SetStoredValue("ftIndNum", FleetOfBaseIdent(GetWord(item, 0)));
   item.position = 2;
 }
 
 void WriteIndividualDigits(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  item.OrData(0, TwoDigitIndividual(ctx.Num("highIndNumInFt")) ? 1 : 0);
+  item.OrData(0, TwoDigitIndividual(ctx.StoredValue("highIndNumInFt")) ? 1 : 0);
   item.position = 1;
 }
 
@@ -57,15 +57,15 @@ void ReadIndividualDigits(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 }
 
 void WriteHighestIndividual(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const std::int32_t highest = ctx.Num("highIndNumInFt");
+  const std::int32_t highest = ctx.StoredValue("highIndNumInFt");
   const std::int32_t offset = IndividualOffset(TwoDigitIndividual(highest) ? 2 : 3);
   OrWord(item, 0, static_cast<std::uint32_t>(highest - offset + ctx.FleetBase()));
   item.position = 2;
 }
 
 void ReadHighestIndividual(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
-  ctx.SetNum("highIndNumInFt",
-             GetWord(item, 0) - ctx.FleetBase() + IndividualOffset(ctx.individualDigits));
+  ctx.SetStoredValue("highIndNumInFt",
+                     GetWord(item, 0) - ctx.FleetBase() + IndividualOffset(ctx.individualDigits));
   item.position = 2;
 }
 
@@ -76,12 +76,12 @@ void WriteGroupBase(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
 
 void ReadGroupBase(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   const std::uint16_t word = GetWord(item, 0);
-  ctx.SetNum("ftGpNum", word == 0 ? 0 : FleetOfBaseIdent(word));
+  ctx.SetStoredValue("ftGpNum", word == 0 ? 0 : FleetOfBaseIdent(word));
   item.position = 2;
 }
 
 void WriteGroupDigits(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  item.OrData(0, TwoDigitGroup(ctx.Num("highGpNumInFt")) ? 1 : 0);
+  item.OrData(0, TwoDigitGroup(ctx.StoredValue("highGpNumInFt")) ? 1 : 0);
   item.position = 1;
 }
 
@@ -91,7 +91,7 @@ void ReadGroupDigits(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 }
 
 void WriteHighestGroup(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const std::int32_t highest = ctx.Num("highGpNumInFt");
+  const std::int32_t highest = ctx.StoredValue("highGpNumInFt");
   std::int32_t offset = 0;
   if (TwoDigitGroup(highest)) offset = GroupOffset(2);
   if (highest >= 900 && highest <= 999) offset = GroupOffset(3);
@@ -101,33 +101,33 @@ void WriteHighestGroup(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
 
 void ReadHighestGroup(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   const std::uint16_t word = GetWord(item, 0);
-  ctx.SetNum("highGpNumInFt",
-             word == 0 ? 0 : word - ctx.GroupBase() + GroupOffset(ctx.groupDigits));
+  ctx.SetStoredValue("highGpNumInFt",
+                     word == 0 ? 0 : word - ctx.GroupBase() + GroupOffset(ctx.groupDigits));
   item.position = 2;
 }
 
 void WriteDispatcher(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const std::int32_t number = ctx.Num("primeDespNum");
+  const std::int32_t number = ctx.StoredValue("primeDespNum");
   OrWord(item, 0, number == 0 ? 0u : static_cast<std::uint32_t>(IndividualIdent(ctx, number)));
   item.position = 2;
 }
 
 void ReadDispatcher(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   const std::uint16_t word = GetWord(item, 0);
-  ctx.SetNum("primeDespNum", word == 0 ? 0 : IndividualNumber(ctx, word));
+  ctx.SetStoredValue("primeDespNum", word == 0 ? 0 : IndividualNumber(ctx, word));
   item.position = 2;
 }
 
 // Byte 0 the prefix, word at 1 the ident: of the own fleet's number when one
 // is given, else the prefix and ident as entered.
 void WriteEmergencyAddress(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const std::int32_t number = ctx.Num("primeEmergAdrNumber");
+  const std::int32_t number = ctx.StoredValue("primeEmergAdrNumber");
   if (number != 0) {
-    item.OrData(0, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kFleetPrefixBase));
+    item.OrData(0, static_cast<std::uint8_t>(ctx.StoredValue("ftNumPref") - kFleetPrefixBase));
     OrWord(item, 1, static_cast<std::uint32_t>(IndividualIdent(ctx, number)));
   } else {
-    item.OrData(0, static_cast<std::uint8_t>(ctx.Num("primeEmergAdrPrefix")));
-    OrWord(item, 1, static_cast<std::uint32_t>(ctx.Num("primeEmergAdrIdent")));
+    item.OrData(0, static_cast<std::uint8_t>(ctx.StoredValue("primeEmergAdrPrefix")));
+    OrWord(item, 1, static_cast<std::uint32_t>(ctx.StoredValue("primeEmergAdrIdent")));
   }
   item.position = 3;
 }
@@ -135,13 +135,13 @@ void WriteEmergencyAddress(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
 void ReadEmergencyAddress(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   const std::int32_t prefix = item.GetData(0);
   const std::int32_t ident = GetWord(item, 1);
-  const std::int32_t highest = ctx.Num("highIndNumInFt");
+  const std::int32_t highest = ctx.StoredValue("highIndNumInFt");
   const std::int32_t number = IndividualNumber(ctx, ident);
-  const bool ownFleet = prefix + kFleetPrefixBase == ctx.Num("ftNumPref") &&
+  const bool ownFleet = prefix + kFleetPrefixBase == ctx.StoredValue("ftNumPref") &&
                         number >= FirstIndividualNumber(highest) && number <= highest;
-  ctx.SetNum("primeEmergAdrNumber", ownFleet ? number : 0);
-  ctx.SetNum("primeEmergAdrPrefix", ownFleet ? 0 : prefix);
-  ctx.SetNum("primeEmergAdrIdent", ownFleet ? 0 : ident);
+  ctx.SetStoredValue("primeEmergAdrNumber", ownFleet ? number : 0);
+  ctx.SetStoredValue("primeEmergAdrPrefix", ownFleet ? 0 : prefix);
+  ctx.SetStoredValue("primeEmergAdrIdent", ownFleet ? 0 : ident);
   item.position = 3;
 }
 

@@ -51,19 +51,19 @@ void ReadBandPlan(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
       // The radio told no type we know: find it by its band plan's f1.
       const std::int32_t f1 = ((item.GetData(at) & 1) << 16 | GetWord(item, at + 1)) * kStep5k;
       for (const RadioTypeBand& row : kRadioTypeBands)
-        if (row.plan[0] == f1) ctx.SetCode("radioType", row.radioTypeCode);
+        if (row.plan[0] == f1) ctx.SetChoiceByCode("radioType", row.radioTypeCode);
     }
   }
   if (!NewFormatItems()) {
-    ctx.SetText("chassisSrlNum", "0");
-    ctx.SetCode("diallingScheme", kDiallingMpt1343);
+    ctx.SetTextValue("chassisSrlNum", "0");
+    ctx.SetChoiceByCode("diallingScheme", kDiallingMpt1343);
   }
   item.position = at + 14;
 }
 
 // The serial number's characters and a closing 0 byte.
 void WriteSerialText(MapContext& ctx, FI_BASE& field, RADIO_ITEM& item, int) {
-  const std::string text = ctx.Text(field.Identifier());
+  const std::string text = ctx.TextValue(field.Identifier());
   item.Grow(static_cast<int>(text.size()) + 1);
   for (std::size_t k = 0; k < text.size(); ++k)
     item.SetData(static_cast<int>(k), static_cast<std::uint8_t>(text[k]));
@@ -82,7 +82,7 @@ void ReadSerialText(MapContext& ctx, RADIO_ITEM& item, FI_BASE& field, int) {
     if (byte == 0) break;
     text += static_cast<char>(byte);
   }
-  ctx.SetText(field.Identifier(), text);
+  ctx.SetTextValue(field.Identifier(), text);
   item.position = item.GetLength();
 }
 

@@ -9,11 +9,11 @@ namespace qpt::conv {
 namespace {
 
 std::int32_t IndividualOffsetOfFleet(const MapContext& ctx) {
-  return FirstIndividualNumber(ctx.Num("highIndNumInFt"));
+  return FirstIndividualNumber(ctx.StoredValue("highIndNumInFt"));
 }
 
 std::int32_t GroupOffsetOfFleet(const MapContext& ctx) {
-  return FirstGroupNumber(ctx.Num("highGpNumInFt"));
+  return FirstGroupNumber(ctx.StoredValue("highGpNumInFt"));
 }
 
 // A number given by the fleet prefix and the ident of a number within the
@@ -25,7 +25,7 @@ struct Address {
 void WriteGroupAddress(const MapContext& ctx, RADIO_ITEM& item, int at, const Address& a,
                   std::int32_t base) {
   if (a.number != 0) {
-    item.OrData(at, static_cast<std::uint8_t>(ctx.Num("ftNumPref") - kFleetPrefixBase));
+    item.OrData(at, static_cast<std::uint8_t>(ctx.StoredValue("ftNumPref") - kFleetPrefixBase));
     OrWord(item, at + 1, static_cast<std::uint32_t>(a.number + base - FirstGroupNumber(a.number)));
   } else {
     item.OrData(at, static_cast<std::uint8_t>(a.prefix));
@@ -36,41 +36,43 @@ void WriteGroupAddress(const MapContext& ctx, RADIO_ITEM& item, int at, const Ad
 }  // namespace
 
 void WriteOwnIndividual(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const std::int32_t ident = ctx.Num("ownIndNum") + ctx.FleetBase() - IndividualOffsetOfFleet(ctx);
+  const std::int32_t ident =
+      ctx.StoredValue("ownIndNum") + ctx.FleetBase() - IndividualOffsetOfFleet(ctx);
   OrWord(item, 0, static_cast<std::uint32_t>(ident));
   item.position = 2;
 }
 
 void ReadOwnIndividual(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
-  ctx.SetNum("ownIndNum", GetWord(item, 0) - ctx.FleetBase() + IndividualOffsetOfFleet(ctx));
+  ctx.SetStoredValue("ownIndNum",
+                     GetWord(item, 0) - ctx.FleetBase() + IndividualOffsetOfFleet(ctx));
   item.position = 2;
 }
 
 // Row r at byte 3r.
 void WriteOwnGroup(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int row) {
-  const Address a{ctx.Num("ownGpAdr_number", row), ctx.Num("ownGpAdr_prefix", row),
-                  ctx.Num("ownGpAdr_ident", row)};
+  const Address a{ctx.StoredValue("ownGpAdr_number", row), ctx.StoredValue("ownGpAdr_prefix", row),
+                  ctx.StoredValue("ownGpAdr_ident", row)};
   WriteGroupAddress(ctx, item, 3 * row, a, ctx.GroupBase());
-  item.position = 3 * ctx.Rows("ownGpAdr");
+  item.position = 3 * ctx.RowsInUse("ownGpAdr");
 }
 
 void ReadOwnGroup(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int row) {
   const int at = 3 * row;
   const std::int32_t prefix = item.GetData(at);
   const std::int32_t ident = GetWord(item, at + 1);
-  const std::int32_t highest = ctx.Num("highGpNumInFt");
+  const std::int32_t highest = ctx.StoredValue("highGpNumInFt");
   const std::int32_t number = ident - ctx.GroupBase() + GroupOffsetOfFleet(ctx);
-  const bool ownFleet = prefix + kFleetPrefixBase == ctx.Num("ftNumPref") &&
+  const bool ownFleet = prefix + kFleetPrefixBase == ctx.StoredValue("ftNumPref") &&
                         number >= FirstGroupNumber(highest) && number <= highest;
-  ctx.SetNum("ownGpAdr_number", ownFleet ? number : 0, row);
-  ctx.SetNum("ownGpAdr_prefix", ownFleet ? 0 : prefix, row);
-  ctx.SetNum("ownGpAdr_ident", ownFleet ? 0 : ident, row);
+  ctx.SetStoredValue("ownGpAdr_number", ownFleet ? number : 0, row);
+  ctx.SetStoredValue("ownGpAdr_prefix", ownFleet ? 0 : prefix, row);
+  ctx.SetStoredValue("ownGpAdr_ident", ownFleet ? 0 : ident, row);
   item.position = at + 3;
 }
 
 // Ranges: 0 stays 0, any other number is stored as its ident.
 void WriteIndividualRange(MapContext& ctx, FI_BASE& field, RADIO_ITEM& item, int) {
-  const std::int32_t n = ctx.Num(field.Identifier());
+  const std::int32_t n = ctx.StoredValue(field.Identifier());
   OrWord(item, 0, n == 0 ? 0u : static_cast<std::uint32_t>(n + ctx.FleetBase() -
                                                            IndividualOffsetOfFleet(ctx)));
   item.position = 2;
@@ -78,13 +80,13 @@ void WriteIndividualRange(MapContext& ctx, FI_BASE& field, RADIO_ITEM& item, int
 
 void ReadIndividualRange(MapContext& ctx, RADIO_ITEM& item, FI_BASE& field, int) {
   const std::uint16_t word = GetWord(item, 0);
-  ctx.SetNum(field.Identifier(),
-             word == 0 ? 0 : word - ctx.FleetBase() + IndividualOffsetOfFleet(ctx));
+  ctx.SetStoredValue(field.Identifier(),
+                     word == 0 ? 0 : word - ctx.FleetBase() + IndividualOffsetOfFleet(ctx));
   item.position = 2;
 }
 
 void WriteGroupRange(MapContext& ctx, FI_BASE& field, RADIO_ITEM& item, int) {
-  const std::int32_t n = ctx.Num(field.Identifier());
+  const std::int32_t n = ctx.StoredValue(field.Identifier());
   OrWord(item, 0, n == 0 ? 0u : static_cast<std::uint32_t>(n + ctx.GroupBase() -
                                                            GroupOffsetOfFleet(ctx)));
   item.position = 2;
@@ -92,7 +94,8 @@ void WriteGroupRange(MapContext& ctx, FI_BASE& field, RADIO_ITEM& item, int) {
 
 void ReadGroupRange(MapContext& ctx, RADIO_ITEM& item, FI_BASE& field, int) {
   const std::uint16_t word = GetWord(item, 0);
-  ctx.SetNum(field.Identifier(), word == 0 ? 0 : word - ctx.GroupBase() + GroupOffsetOfFleet(ctx));
+  ctx.SetStoredValue(field.Identifier(),
+                     word == 0 ? 0 : word - ctx.GroupBase() + GroupOffsetOfFleet(ctx));
   item.position = 2;
 }
 
@@ -105,18 +108,19 @@ constexpr std::uint8_t kLookupGroup = 0x04, kLookupThreeDigits = 0x02, kLookupEm
 }  // namespace
 
 void WriteLookupTable(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const int rows = ctx.Rows("lookupTable");
+  const int rows = ctx.RowsInUse("lookupTable");
   for (int r = 0; r < kLookupRows; ++r) {
     const int at = kLookupRowBytes * r;
     if (r >= rows) {
       item.OrData(at + 5, kLookupEmpty);
       continue;
     }
-    const std::int32_t base = FleetBaseIdent(ctx.Num("lookupTable_ftNum", r));
-    const std::int32_t highest = ctx.Num("lookupTable_highestNumInFt", r);
+    const std::int32_t base = FleetBaseIdent(ctx.StoredValue("lookupTable_ftNum", r));
+    const std::int32_t highest = ctx.StoredValue("lookupTable_highestNumInFt", r);
     const bool group = ctx.ChoiceText("lookupTable_ftType", r) == "Group";
     const std::int32_t offset = group ? FirstGroupNumber(highest) : FirstIndividualNumber(highest);
-    item.OrData(at, static_cast<std::uint8_t>((ctx.Num("lookupTable_numPref", r) - kFleetPrefixBase) & 0xFF));
+    item.OrData(at, static_cast<std::uint8_t>(
+                        (ctx.StoredValue("lookupTable_numPref", r) - kFleetPrefixBase) & 0xFF));
     OrWord(item, at + 1, static_cast<std::uint32_t>(base));
     OrWord(item, at + 3, static_cast<std::uint32_t>(highest + base - offset));
     item.OrData(at + 5, static_cast<std::uint8_t>((group ? kLookupGroup : 0) |
@@ -134,14 +138,14 @@ void ReadLookupTable(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
     const bool group = (flags & kLookupGroup) != 0;
     const bool three = (flags & kLookupThreeDigits) != 0;
     const std::int32_t base = GetWord(item, at + 1);
-    ctx.SetNum("lookupTable_numPref", item.GetData(at) + kFleetPrefixBase, r);
-    ctx.SetNum("lookupTable_ftNum", FleetOfBaseIdent(base), r);
-    ctx.SetCode("lookupTable_ftType", group ? 1 : 0, r);
+    ctx.SetStoredValue("lookupTable_numPref", item.GetData(at) + kFleetPrefixBase, r);
+    ctx.SetStoredValue("lookupTable_ftNum", FleetOfBaseIdent(base), r);
+    ctx.SetChoiceByCode("lookupTable_ftType", group ? 1 : 0, r);
     const int digits = three ? 3 : 2;
     const std::int32_t offset = group ? GroupOffset(digits) : IndividualOffset(digits);
-    ctx.SetNum("lookupTable_highestNumInFt", GetWord(item, at + 3) - base + offset, r);
+    ctx.SetStoredValue("lookupTable_highestNumInFt", GetWord(item, at + 3) - base + offset, r);
   }
-  ctx.SetRows("lookupTable", r);
+  ctx.SetRowsInUse("lookupTable", r);
   item.position = item.GetLength();
 }
 
@@ -154,10 +158,10 @@ constexpr std::uint16_t kValueBits = 0x0FFF;
 }  // namespace
 
 void WriteAcquisitionCodes(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const int rows = std::min(ctx.Rows("acqAuthrn"), kAcquisitionRows);
+  const int rows = std::min(ctx.RowsInUse("acqAuthrn"), kAcquisitionRows);
   for (int r = 0; r < rows; ++r) {
-    const auto type = static_cast<std::uint32_t>(ctx.Code("acqAuthrn_type", r) & 0x3);
-    const auto code = static_cast<std::uint32_t>(ctx.Num("acqAuthrn_code", r)) & kValueBits;
+    const auto type = static_cast<std::uint32_t>(ctx.ChoiceCode("acqAuthrn_type", r) & 0x3);
+    const auto code = static_cast<std::uint32_t>(ctx.StoredValue("acqAuthrn_code", r)) & kValueBits;
     OrWord(item, 2 * r, kRowInUse | type << 12 | code);
   }
   item.position = 2 * kAcquisitionRows;
@@ -169,10 +173,10 @@ void ReadAcquisitionCodes(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
        ++r) {
     const std::uint16_t word = GetWord(item, 2 * r);
     if (!(word & kRowInUse)) break;
-    ctx.SetCode("acqAuthrn_type", word >> 12 & 0x3, r);
-    ctx.SetNum("acqAuthrn_code", word & kValueBits, r);
+    ctx.SetChoiceByCode("acqAuthrn_type", word >> 12 & 0x3, r);
+    ctx.SetStoredValue("acqAuthrn_code", word & kValueBits, r);
   }
-  ctx.SetRows("acqAuthrn", r);
+  ctx.SetRowsInUse("acqAuthrn", r);
   item.position = item.GetLength();
 }
 
@@ -184,11 +188,13 @@ constexpr int kPrefixRows = 4;
 }  // namespace
 
 void WritePrefixData(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const int rows = std::min(ctx.Rows("nddPrefData"), kPrefixRows);
+  const int rows = std::min(ctx.RowsInUse("nddPrefData"), kPrefixRows);
   for (int r = 0; r < rows; ++r) {
-    const auto priority = static_cast<std::uint32_t>(ctx.Num("nddPrefData_priority", r)) & 0xF;
-    const auto length = static_cast<std::uint32_t>(ctx.Num("nddPrefData_fldLen", r)) & 0xF;
-    const auto value = static_cast<std::uint32_t>(ctx.Num("nddPrefData_value", r)) & kValueBits;
+    const auto priority =
+        static_cast<std::uint32_t>(ctx.StoredValue("nddPrefData_priority", r)) & 0xF;
+    const auto length = static_cast<std::uint32_t>(ctx.StoredValue("nddPrefData_fldLen", r)) & 0xF;
+    const auto value =
+        static_cast<std::uint32_t>(ctx.StoredValue("nddPrefData_value", r)) & kValueBits;
     item.OrData(3 * r, static_cast<std::uint8_t>(priority << 4 | length));
     OrWord(item, 3 * r + 1, kRowInUse | value);
   }
@@ -202,11 +208,11 @@ void ReadPrefixData(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
     const std::uint16_t word = GetWord(item, 3 * r + 1);
     if (!(word & kRowInUse)) break;
     const std::uint8_t byte = item.GetData(3 * r);
-    ctx.SetNum("nddPrefData_priority", byte >> 4, r);
-    ctx.SetNum("nddPrefData_fldLen", byte & 0xF, r);
-    ctx.SetNum("nddPrefData_value", word & kValueBits, r);
+    ctx.SetStoredValue("nddPrefData_priority", byte >> 4, r);
+    ctx.SetStoredValue("nddPrefData_fldLen", byte & 0xF, r);
+    ctx.SetStoredValue("nddPrefData_value", word & kValueBits, r);
   }
-  ctx.SetRows("nddPrefData", r);
+  ctx.SetRowsInUse("nddPrefData", r);
   item.position = item.GetLength();
 }
 

@@ -25,20 +25,20 @@ constexpr std::int32_t kCciBoard = 2;
 // conversion of a mapping run empties the table). -1 when the table is full.
 void StartPresetRows(MapContext& ctx) {
   if (ctx.presetRowsStarted) return;
-  ctx.SetRows("presetNum", 0);
+  ctx.SetRowsInUse("presetNum", 0);
   ctx.presetRowsStarted = true;
 }
 
 int PresetRow(MapContext& ctx, std::int32_t number) {
-  const int rows = ctx.Rows("presetNum");
+  const int rows = ctx.RowsInUse("presetNum");
   int at = 0;
   for (; at < rows; ++at) {
-    const std::int32_t held = ctx.Num("presetNum_num", at);
+    const std::int32_t held = ctx.StoredValue("presetNum_num", at);
     if (held == number) return at;
     if (held > number) break;
   }
   if (!ctx.InsertRow("presetNum", at)) return -1;
-  ctx.SetNum("presetNum_num", number, at);
+  ctx.SetStoredValue("presetNum_num", number, at);
   return at;
 }
 
@@ -51,7 +51,7 @@ void WriteLabels(MapContext& ctx, RADIO_ITEM& item, const char* array, const cha
   int at = 0;
   for (int k = 0; k < count; ++k) {
     const int row = ctx.RowHolding(array, numberId, first + k);
-    const std::string label = row < 0 ? std::string() : ctx.Text(labelId, row);
+    const std::string label = row < 0 ? std::string() : ctx.TextValue(labelId, row);
     for (char c : label) item.SetData(at++, static_cast<std::uint8_t>(c));
     item.SetData(at++, kLabelEnd);
   }
@@ -80,36 +80,36 @@ void ReadLabels(RADIO_ITEM& item, int count, Take take) {
 
 void WriteCallString1(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   StartPacking(item);
-  PackDigits(item, ctx.Text("despButtonCallStr"));
+  PackDigits(item, ctx.TextValue("despButtonCallStr"));
 }
 
 void ReadCallString1(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   StartPacking(item);
-  ctx.SetText("despButtonCallStr", UnpackDigits(item));
+  ctx.SetTextValue("despButtonCallStr", UnpackDigits(item));
 }
 
 void WriteCallString2(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  PackDigits(item, ctx.Text("fcnButtonCallStr"));
+  PackDigits(item, ctx.TextValue("fcnButtonCallStr"));
 }
 
 void ReadCallString2(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
-  ctx.SetText("fcnButtonCallStr", UnpackDigits(item));
-  Screen().LockEditItem(kCciSetupItem, ctx.Code("optBrdType") == kCciBoard);
+  ctx.SetTextValue("fcnButtonCallStr", UnpackDigits(item));
+  Screen().LockEditItem(kCciSetupItem, ctx.ChoiceCode("optBrdType") == kCciBoard);
   if (!NewFormatItems()) {
     // A radio of the earlier format has no labels.
-    ctx.SetRows("statLabels", 0);
-    for (int r = 0; r < ctx.Rows("presetNum"); ++r) ctx.SetText("presetNum_label", "", r);
+    ctx.SetRowsInUse("statLabels", 0);
+    for (int r = 0; r < ctx.RowsInUse("presetNum"); ++r) ctx.SetTextValue("presetNum_label", "", r);
     newDatabaseFormat = 1;
   }
 }
 
 void WriteCallString3(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  PackDigits(item, ctx.Text("ecrCallStr"));
+  PackDigits(item, ctx.TextValue("ecrCallStr"));
   FlushPackedDigits(item);
 }
 
 void ReadCallString3(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
-  ctx.SetText("ecrCallStr", UnpackDigits(item));
+  ctx.SetTextValue("ecrCallStr", UnpackDigits(item));
 }
 
 // The call strings of preset numbers 0..99 in order, packed one after the
@@ -119,7 +119,7 @@ void WritePresetCallStrings(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   StartPacking(item);
   for (int k = 0; k < kPresets; ++k) {
     const int row = ctx.RowHolding("presetNum", "presetNum_num", k);
-    PackDigits(item, row < 0 ? std::string() : ctx.Text("presetNum_callStr", row));
+    PackDigits(item, row < 0 ? std::string() : ctx.TextValue("presetNum_callStr", row));
   }
   FlushPackedDigits(item);
 }
@@ -131,7 +131,7 @@ void ReadPresetCallStrings(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
     const std::string text = UnpackDigits(item);
     if (text.empty()) continue;
     const int row = PresetRow(ctx, k);
-    if (row >= 0) ctx.SetText("presetNum_callStr", text, row);
+    if (row >= 0) ctx.SetTextValue("presetNum_callStr", text, row);
   }
   item.position = item.GetLength();
 }
@@ -145,7 +145,7 @@ void ReadPresetLabels(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   ReadLabels(item, kPresets, [&](int k, const std::string& label) {
     if (label.empty()) return;
     const int row = PresetRow(ctx, k);
-    if (row >= 0) ctx.SetText("presetNum_label", label, row);
+    if (row >= 0) ctx.SetTextValue("presetNum_label", label, row);
   });
 }
 
@@ -157,15 +157,15 @@ void ReadStatusLabels(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   int rows = 0;
   ReadLabels(item, kStatuses, [&](int k, const std::string& label) {
     if (label.empty() || rows >= ctx.MaxRows("statLabels")) return;
-    ctx.SetNum("statLabels_no", k + 1, rows);
-    ctx.SetText("statLabels_msg", label, rows);
+    ctx.SetStoredValue("statLabels_no", k + 1, rows);
+    ctx.SetTextValue("statLabels_msg", label, rows);
     ++rows;
   });
-  ctx.SetRows("statLabels", rows);
+  ctx.SetRowsInUse("statLabels", rows);
 }
 
 void WritePowerUpText(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const std::string text = ctx.Text("pwrUpMsg");
+  const std::string text = ctx.TextValue("pwrUpMsg");
   for (std::size_t k = 0; k < text.size(); ++k)
     item.OrData(static_cast<int>(k), static_cast<std::uint8_t>(text[k]));
   item.position = static_cast<int>(text.size()) + 1;  // the 0 byte after it is already there
@@ -178,7 +178,7 @@ void ReadPowerUpText(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
     if (byte == 0) break;
     text += static_cast<char>(byte);
   }
-  ctx.SetText("pwrUpMsg", text);
+  ctx.SetTextValue("pwrUpMsg", text);
   item.position = item.GetLength();
 }
 

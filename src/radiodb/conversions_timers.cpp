@@ -36,13 +36,14 @@ bool Enabled(const MapContext& ctx, const Timeout& t) {
 }
 
 std::int32_t Seconds(const MapContext& ctx, const Timeout& t) {
-  return ctx.Num(t.hours) * 3600 + ctx.Num(t.minutes) * 60 + ctx.Num(t.seconds);
+  return ctx.StoredValue(t.hours) * 3600 + ctx.StoredValue(t.minutes) * 60 +
+         ctx.StoredValue(t.seconds);
 }
 
 void SetSeconds(MapContext& ctx, const Timeout& t, std::int32_t seconds) {
-  ctx.SetNum(t.hours, seconds / 3600);
-  ctx.SetNum(t.minutes, seconds % 3600 / 60);
-  ctx.SetNum(t.seconds, seconds % 60);
+  ctx.SetStoredValue(t.hours, seconds / 3600);
+  ctx.SetStoredValue(t.minutes, seconds % 3600 / 60);
+  ctx.SetStoredValue(t.seconds, seconds % 60);
 }
 
 // The radio has one economiser switch and takes a zero time as "this
@@ -61,18 +62,19 @@ void ReadTimeout(MapContext& ctx, const Timeout& t, RADIO_ITEM& item) {
 
 void ReadEnabled(MapContext& ctx, const Timeout& t, bool switchOn) {
   const bool on = switchOn && Seconds(ctx, t) != 0;
-  ctx.SetCode(t.enabled, on ? 1 : 0);
+  ctx.SetChoiceByCode(t.enabled, on ? 1 : 0);
   if (!on && Seconds(ctx, t) == 0) SetSeconds(ctx, t, kDisabledSeconds);
 }
 
 }  // namespace
 
 void WriteRevalidation(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  if (ctx.Code("revalHunt") == 0) {
+  if (ctx.ChoiceCode("revalHunt") == 0) {
     item.SetData(0, 0);
     item.SetData(1, 0);
   } else {
-    const std::int32_t seconds = ctx.Num("revalSmplIntvlMin") * 60 + ctx.Num("revalSmplIntvlSec");
+    const std::int32_t seconds =
+        ctx.StoredValue("revalSmplIntvlMin") * 60 + ctx.StoredValue("revalSmplIntvlSec");
     OrWord(item, 0, static_cast<std::uint32_t>(seconds * kBitRate / kSlotBits));
   }
   item.position = 2;
@@ -81,9 +83,9 @@ void WriteRevalidation(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
 void ReadRevalidation(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   const std::int32_t slots = GetWord(item, 0);
   const std::int32_t seconds = slots == 0 ? 0 : (slots + 1) * kSlotBits / kBitRate;
-  ctx.SetNum("revalSmplIntvlMin", seconds / 60);
-  ctx.SetNum("revalSmplIntvlSec", seconds % 60);
-  ctx.SetCode("revalHunt", slots == 0 ? 0 : 1);
+  ctx.SetStoredValue("revalSmplIntvlMin", seconds / 60);
+  ctx.SetStoredValue("revalSmplIntvlSec", seconds % 60);
+  ctx.SetChoiceByCode("revalHunt", slots == 0 ? 0 : 1);
   item.position = 2;
 }
 
@@ -117,14 +119,14 @@ void ReadEconomyEnable(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 
 // With the external alert off the radio is sent an active time of 0.
 void WriteExternalAlert(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  if (ctx.Code("extAlert") == 0) item.SetData(1, 0);
+  if (ctx.ChoiceCode("extAlert") == 0) item.SetData(1, 0);
   item.position = 4;
 }
 
 void ReadExternalAlert(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   const bool on = item.GetData(1) != 0;
-  ctx.SetCode("extAlert", on ? 1 : 0);
-  if (!on) ctx.SetNum("activeTime", 10);
+  ctx.SetChoiceByCode("extAlert", on ? 1 : 0);
+  if (!on) ctx.SetStoredValue("activeTime", 10);
   item.position = 4;
 }
 
@@ -134,7 +136,7 @@ void WriteNothing(MapContext&, FI_BASE&, RADIO_ITEM& item, int) {
 }
 
 void ReadAllCallsAlert(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
-  ctx.SetCode("alertOnAllCalls", (item.GetData(3) & 0x7F) == 0x7F ? 1 : 0);
+  ctx.SetChoiceByCode("alertOnAllCalls", (item.GetData(3) & 0x7F) == 0x7F ? 1 : 0);
   item.position = 4;
 }
 
@@ -144,7 +146,7 @@ void WriteHexByte(MapContext& ctx, FI_BASE& field, RADIO_ITEM& item, int) {
     return;
   }
   unsigned value = 0;
-  for (char c : ctx.Text(field.Identifier())) {
+  for (char c : ctx.TextValue(field.Identifier())) {
     int digit = -1;
     if (c >= '0' && c <= '9') digit = c - '0';
     if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
@@ -158,7 +160,7 @@ void WriteHexByte(MapContext& ctx, FI_BASE& field, RADIO_ITEM& item, int) {
 void ReadHexByte(MapContext& ctx, RADIO_ITEM& item, FI_BASE& field, int) {
   char text[3];
   std::snprintf(text, sizeof text, "%02X", item.GetData(0));
-  ctx.SetText(field.Identifier(), text);
+  ctx.SetTextValue(field.Identifier(), text);
   item.position = 1;
 }
 

@@ -5,62 +5,6 @@
 
 namespace qpt {
 
-FI_BASE* MapContext::Find(std::string_view id) const { return fields_.FindByIdentifier(id); }
-
-std::int32_t MapContext::Num(std::string_view id, int row) const {
-  const FI_INTEGER* n = fields_.FindAs<FI_INTEGER>(id);
-  return n ? n->GetStoredValue(row) : 0;
-}
-
-void MapContext::SetNum(std::string_view id, std::int32_t stored, int row) {
-  if (FI_INTEGER* n = fields_.FindAs<FI_INTEGER>(id)) n->SetValue(n->FromStored(stored), row);
-}
-
-std::int32_t MapContext::Code(std::string_view id, int row) const {
-  const FI_CHOICE* c = fields_.FindAs<FI_CHOICE>(id);
-  return c ? c->GetEnumCode(row) : 0;
-}
-
-void MapContext::SetCode(std::string_view id, std::int32_t code, int row) {
-  if (FI_CHOICE* c = fields_.FindAs<FI_CHOICE>(id))
-    c->SetValueByCode(static_cast<std::int16_t>(code), row);
-}
-
-std::string MapContext::ChoiceText(std::string_view id, int row) const {
-  const FI_CHOICE* c = fields_.FindAs<FI_CHOICE>(id);
-  return c ? c->GetEnumString(row) : std::string();
-}
-
-std::string MapContext::Text(std::string_view id, int row) const {
-  const FI_STRING* s = fields_.FindAs<FI_STRING>(id);
-  return s ? s->GetValue(row) : std::string();
-}
-
-void MapContext::SetText(std::string_view id, std::string_view text, int row) {
-  if (FI_STRING* s = fields_.FindAs<FI_STRING>(id)) s->SetValue(text, row);
-}
-
-int MapContext::Rows(std::string_view arrayId) const {
-  const FI_ARRAY* a = fields_.FindAs<FI_ARRAY>(arrayId);
-  return a ? a->RowsInUse() : 0;
-}
-
-int MapContext::MaxRows(std::string_view arrayId) const {
-  const FI_ARRAY* a = fields_.FindAs<FI_ARRAY>(arrayId);
-  return a ? a->MaxRows() : 0;
-}
-
-void MapContext::SetRows(std::string_view arrayId, int rows) {
-  if (FI_ARRAY* a = fields_.FindAs<FI_ARRAY>(arrayId)) a->SetRowsInUse(rows);
-}
-
-int MapContext::RowHolding(std::string_view arrayId, std::string_view memberId,
-                           std::int32_t number) const {
-  for (int r = 0; r < Rows(arrayId); ++r)
-    if (Num(memberId, r) == number) return r;
-  return -1;
-}
-
 namespace {
 
 void CopyElement(FI_BASE& member, int from, int to) {
@@ -97,10 +41,10 @@ bool MapContext::InsertRow(std::string_view arrayId, int position) {
   return true;
 }
 
-std::int32_t MapContext::FleetBase() const { return FleetBaseIdent(Num("ftIndNum")); }
+std::int32_t MapContext::FleetBase() const { return FleetBaseIdent(StoredValue("ftIndNum")); }
 
 std::int32_t MapContext::GroupBase() const {
-  const std::int32_t group = Num("ftGpNum");
+  const std::int32_t group = StoredValue("ftGpNum");
   return group != 0 ? FleetBaseIdent(group) : 0;
 }
 
@@ -110,8 +54,8 @@ std::int32_t MapContext::FirstIf() const {
 }
 
 void MapContext::StartReading() {
-  individualDigits = DigitClass(Num("highIndNumInFt"));
-  groupDigits = DigitClass(Num("highGpNumInFt"));
+  individualDigits = DigitClass(StoredValue("highIndNumInFt"));
+  groupDigits = DigitClass(StoredValue("highGpNumInFt"));
   lastChannel = 0;
   presetRowsStarted = false;
 }

@@ -1,13 +1,15 @@
 // What the item conversions share while they run: the field list they read
-// and write by identifier, the item list (some conversions look at another
-// item), the fleet numbering terms, and the reading states that carry
-// values from one entry to a later one within a mapping run.
+// and write by identifier (ValuesByIdentifier), the item list (some
+// conversions look at another item), the fleet numbering terms, and the
+// reading states that carry values from one entry to a later one within a
+// mapping run.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "fields/field_values.h"
 #include "radiodb/item_list.h"
 #include "rules/common/bands.h"
 
@@ -17,29 +19,15 @@ class FIELD_LIST;
 class FI_ARRAY;
 class FI_BASE;
 
-class MapContext {
+class MapContext : public ValuesByIdentifier {
  public:
-  MapContext(FIELD_LIST& fields, ITEM_LIST& items) : fields_(fields), items_(items) {}
+  MapContext(FIELD_LIST& fields, ITEM_LIST& items)
+      : ValuesByIdentifier(fields), fields_(fields), items_(items) {}
 
-  // Values by identifier; an identifier the list lacks reads 0 or "" and
-  // stores nothing. Numbers are in stored units; row is the array row.
-  std::int32_t Num(std::string_view id, int row = 0) const;
-  void SetNum(std::string_view id, std::int32_t stored, int row = 0);
-  std::int32_t Code(std::string_view id, int row = 0) const;
-  void SetCode(std::string_view id, std::int32_t code, int row = 0);
-  std::string ChoiceText(std::string_view id, int row = 0) const;
-  std::string Text(std::string_view id, int row = 0) const;
-  void SetText(std::string_view id, std::string_view text, int row = 0);
-  int Rows(std::string_view arrayId) const;
-  int MaxRows(std::string_view arrayId) const;
-  void SetRows(std::string_view arrayId, int rows);
-  // First row in use whose member holds the number, or -1.
-  int RowHolding(std::string_view arrayId, std::string_view memberId, std::int32_t number) const;
   // Opens a row at position (later rows move down one); its members get
   // their defaults. False when the array is full.
   bool InsertRow(std::string_view arrayId, int position);
 
-  FI_BASE* Find(std::string_view id) const;
   const RADIO_ITEM* Item(std::uint16_t number) const { return items_.FindItem(number); }
 
   // Base idents of the fleet (FleetBaseIdent of ftIndNum) and of its group
@@ -47,7 +35,7 @@ class MapContext {
   std::int32_t FleetBase() const;
   std::int32_t GroupBase() const;
   // The band of the current radioType; null for a code no row carries.
-  const RadioTypeBand* Band() const { return FindRadioTypeBand(Code("radioType")); }
+  const RadioTypeBand* Band() const { return FindRadioTypeBand(ChoiceCode("radioType")); }
   std::int32_t FirstIf() const;
 
   // Reading states, started afresh by StartReading at each mapping run.

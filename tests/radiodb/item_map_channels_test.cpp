@@ -12,10 +12,10 @@ using test::ItemMapTest;
 using Bytes = std::vector<std::uint8_t>;
 
 TEST_F(ItemMapTest, HuntChannelsCarryTheirTypeInBitSeven) {
-  v.SetRows("normHuntChan", 2);
-  v.SetNum("normHuntChan_chan", 300, 0);
-  v.SetCode("normHuntChan_cont", 1, 0);
-  v.SetNum("normHuntChan_chan", 1023, 1);
+  v.SetRowsInUse("normHuntChan", 2);
+  v.SetStoredValue("normHuntChan_chan", 300, 0);
+  v.SetChoiceByCode("normHuntChan_cont", 1, 0);
+  v.SetStoredValue("normHuntChan_chan", 1023, 1);
   map.FieldsToItems();
   Bytes hunt(64, 0);
   hunt[0] = 0x81, hunt[1] = 0x2C, hunt[2] = 0x03, hunt[3] = 0xFF;
@@ -23,19 +23,19 @@ TEST_F(ItemMapTest, HuntChannelsCarryTheirTypeInBitSeven) {
   EXPECT_EQ(Packed(22), Bytes{2});
   ResetToDefaults(fields);
   map.ItemsToFields(kMapRadioRead);
-  ASSERT_EQ(v.Rows("normHuntChan"), 2);
-  EXPECT_EQ(v.Num("normHuntChan_chan", 0), 300);
+  ASSERT_EQ(v.RowsInUse("normHuntChan"), 2);
+  EXPECT_EQ(v.StoredValue("normHuntChan_chan", 0), 300);
   EXPECT_EQ(v.ChoiceText("normHuntChan_cont", 0), "Timeshared");
-  EXPECT_EQ(v.Num("normHuntChan_chan", 1), 1023);
+  EXPECT_EQ(v.StoredValue("normHuntChan_chan", 1), 1023);
   EXPECT_EQ(v.ChoiceText("normHuntChan_cont", 1), "Continuous");
 }
 
 TEST_F(ItemMapTest, ExcludedChannelsAreWordPairs) {
-  v.SetRows("nonApplChanNum", 2);
-  v.SetNum("nonApplChanNum_from", 10, 0);
-  v.SetNum("nonApplChanNum_to", 20, 0);
-  v.SetNum("nonApplChanNum_from", 300, 1);
-  v.SetNum("nonApplChanNum_to", 1023, 1);
+  v.SetRowsInUse("nonApplChanNum", 2);
+  v.SetStoredValue("nonApplChanNum_from", 10, 0);
+  v.SetStoredValue("nonApplChanNum_to", 20, 0);
+  v.SetStoredValue("nonApplChanNum_from", 300, 1);
+  v.SetStoredValue("nonApplChanNum_to", 1023, 1);
   map.FieldsToItems();
   Bytes excluded(40, 0);
   const Bytes rows{0, 10, 0, 20, 0x01, 0x2C, 0x03, 0xFF};
@@ -46,9 +46,9 @@ TEST_F(ItemMapTest, ExcludedChannelsAreWordPairs) {
 TEST_F(ItemMapTest, ExcludedChannelsEndAtAZeroBound) {
   Store(25, {0, 10, 0, 20, 0, 30, 0, 0, 0, 50, 0, 60});
   map.ItemsToFields(kMapDataFileLoad);
-  ASSERT_EQ(v.Rows("nonApplChanNum"), 1);
-  EXPECT_EQ(v.Num("nonApplChanNum_from", 0), 10);
-  EXPECT_EQ(v.Num("nonApplChanNum_to", 0), 20);
+  ASSERT_EQ(v.RowsInUse("nonApplChanNum"), 1);
+  EXPECT_EQ(v.StoredValue("nonApplChanNum_from", 0), 10);
+  EXPECT_EQ(v.StoredValue("nonApplChanNum_to", 0), 20);
 }
 
 // Three blocks starting at 1, 101 and 201 with 300 as the last channel.
@@ -59,9 +59,9 @@ TEST_F(ItemMapTest, BlockStopsFollowTheNextStartAndTheLastChannel) {
   Store(101, blocks);
   Store(24, {0x01, 0x2C});
   map.ItemsToFields(kMapRadioRead);
-  ASSERT_EQ(v.Rows("trunkChanBlk"), 3);
+  ASSERT_EQ(v.RowsInUse("trunkChanBlk"), 3);
   const std::int32_t stops[] = {100, 200, 300};
-  for (int r = 0; r < 3; ++r) EXPECT_EQ(v.Num("trunkChanBlk_chanStop", r), stops[r]) << r;
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(v.StoredValue("trunkChanBlk_chanStop", r), stops[r]) << r;
 }
 
 TEST_F(ItemMapTest, BlockRowsStopAtTheLastBlockMark) {
@@ -70,8 +70,8 @@ TEST_F(ItemMapTest, BlockRowsStopAtTheLastBlockMark) {
   Store(101, blocks);
   Store(24, {0, 80});
   map.ItemsToFields(kMapRadioRead);
-  EXPECT_EQ(v.Rows("trunkChanBlk"), 2);
-  EXPECT_EQ(v.Num("trunkChanBlk_chanStop", 1), 80);
+  EXPECT_EQ(v.RowsInUse("trunkChanBlk"), 2);
+  EXPECT_EQ(v.StoredValue("trunkChanBlk_chanStop", 1), 80);
 }
 
 TEST_F(ItemMapTest, BlockRowsHoldStepCountsSpacingsAndFlags) {
@@ -96,27 +96,27 @@ TEST_F(ItemMapTest, BlockRowsHoldStepCountsSpacingsAndFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rx);
     ResetToDefaults(fields);
-    v.SetCode("radioType", c.radioType);
-    v.SetNum("trunkChanBlk_chanStart", 1, 0);
-    v.SetNum("trunkChanBlk_chanStop", 10, 0);
-    v.SetNum("trunkChanBlk_rxFreq", c.rx, 0);
-    v.SetNum("trunkChanBlk_rxSpacing", c.rxSpacing, 0);
-    v.SetNum("trunkChanBlk_txFreq", c.tx, 0);
-    v.SetNum("trunkChanBlk_txSpacing", c.txSpacing, 0);
-    v.SetCode("trunkChanBlk_txPower", std::string(c.power) == "High" ? 1 : 0, 0);
+    v.SetChoiceByCode("radioType", c.radioType);
+    v.SetStoredValue("trunkChanBlk_chanStart", 1, 0);
+    v.SetStoredValue("trunkChanBlk_chanStop", 10, 0);
+    v.SetStoredValue("trunkChanBlk_rxFreq", c.rx, 0);
+    v.SetStoredValue("trunkChanBlk_rxSpacing", c.rxSpacing, 0);
+    v.SetStoredValue("trunkChanBlk_txFreq", c.tx, 0);
+    v.SetStoredValue("trunkChanBlk_txSpacing", c.txSpacing, 0);
+    v.SetChoiceByCode("trunkChanBlk_txPower", std::string(c.power) == "High" ? 1 : 0, 0);
     map.FieldsToItems();
     EXPECT_EQ(Packed(101), c.row);
     EXPECT_EQ(Packed(23), (Bytes{0, 1}));
     EXPECT_EQ(Packed(24), (Bytes{0, 10}));
     ResetToDefaults(fields);
-    v.SetCode("radioType", c.radioType);
+    v.SetChoiceByCode("radioType", c.radioType);
     map.ItemsToFields(kMapRadioRead);
-    EXPECT_EQ(v.Num("trunkChanBlk_rxFreq", 0), c.rx);
-    EXPECT_EQ(v.Num("trunkChanBlk_rxSpacing", 0), c.rxSpacing);
-    EXPECT_EQ(v.Num("trunkChanBlk_txFreq", 0), c.tx);
-    EXPECT_EQ(v.Num("trunkChanBlk_txSpacing", 0), c.txSpacing);
+    EXPECT_EQ(v.StoredValue("trunkChanBlk_rxFreq", 0), c.rx);
+    EXPECT_EQ(v.StoredValue("trunkChanBlk_rxSpacing", 0), c.rxSpacing);
+    EXPECT_EQ(v.StoredValue("trunkChanBlk_txFreq", 0), c.tx);
+    EXPECT_EQ(v.StoredValue("trunkChanBlk_txSpacing", 0), c.txSpacing);
     EXPECT_EQ(v.ChoiceText("trunkChanBlk_txPower", 0), c.power);
-    EXPECT_EQ(v.Num("trunkChanBlk_chanStop", 0), 10);
+    EXPECT_EQ(v.StoredValue("trunkChanBlk_chanStop", 0), 10);
   }
 }
 
@@ -143,13 +143,13 @@ TEST_F(ItemMapTest, HarmonicMapMarksChannelsNearAHarmonic) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetToDefaults(fields);
-    v.SetRows("trunkChanBlk", static_cast<int>(c.blocks.size()));
+    v.SetRowsInUse("trunkChanBlk", static_cast<int>(c.blocks.size()));
     for (std::size_t r = 0; r < c.blocks.size(); ++r) {
       const int row = static_cast<int>(r);
-      v.SetNum("trunkChanBlk_chanStart", c.blocks[r].start, row);
-      v.SetNum("trunkChanBlk_chanStop", c.blocks[r].stop, row);
-      v.SetNum("trunkChanBlk_rxFreq", c.blocks[r].rx, row);
-      v.SetNum("trunkChanBlk_rxSpacing", 12'500, row);
+      v.SetStoredValue("trunkChanBlk_chanStart", c.blocks[r].start, row);
+      v.SetStoredValue("trunkChanBlk_chanStop", c.blocks[r].stop, row);
+      v.SetStoredValue("trunkChanBlk_rxFreq", c.blocks[r].rx, row);
+      v.SetStoredValue("trunkChanBlk_rxSpacing", 12'500, row);
     }
     map.FieldsToItems();
     Bytes harmonic(128, 0);
@@ -159,13 +159,13 @@ TEST_F(ItemMapTest, HarmonicMapMarksChannelsNearAHarmonic) {
 }
 
 TEST_F(ItemMapTest, ConventionalChannelTakesTheSlotOfItsAccessNumber) {
-  v.SetCode("radioType", 37);
-  v.SetRows("convChan", 1);
-  v.SetNum("convChan_accessNum", 105, 0);
-  v.SetNum("convChan_rxFreq", 450'012'500, 0);
-  v.SetNum("convChan_txFreq", 460'005'000, 0);
-  v.SetCode("convChan_txPower", 1, 0);
-  v.SetCode("convChan_siglng", 1, 0);
+  v.SetChoiceByCode("radioType", 37);
+  v.SetRowsInUse("convChan", 1);
+  v.SetStoredValue("convChan_accessNum", 105, 0);
+  v.SetStoredValue("convChan_rxFreq", 450'012'500, 0);
+  v.SetStoredValue("convChan_txFreq", 460'005'000, 0);
+  v.SetChoiceByCode("convChan_txPower", 1, 0);
+  v.SetChoiceByCode("convChan_siglng", 1, 0);
   map.FieldsToItems();
   Bytes slots(50, 0);
   for (int s = 0; s < 10; ++s) slots[5 * s + 4] = 0xC9;
@@ -175,21 +175,21 @@ TEST_F(ItemMapTest, ConventionalChannelTakesTheSlotOfItsAccessNumber) {
   EXPECT_EQ(Packed(110), slots);
 
   ResetToDefaults(fields);
-  v.SetCode("radioType", 37);
+  v.SetChoiceByCode("radioType", 37);
   map.ItemsToFields(kMapRadioRead);
-  ASSERT_EQ(v.Rows("convChan"), 1);
-  EXPECT_EQ(v.Num("convChan_accessNum", 0), 105);
-  EXPECT_EQ(v.Num("convChan_rxFreq", 0), 450'012'500);
-  EXPECT_EQ(v.Num("convChan_txFreq", 0), 460'005'000);
+  ASSERT_EQ(v.RowsInUse("convChan"), 1);
+  EXPECT_EQ(v.StoredValue("convChan_accessNum", 0), 105);
+  EXPECT_EQ(v.StoredValue("convChan_rxFreq", 0), 450'012'500);
+  EXPECT_EQ(v.StoredValue("convChan_txFreq", 0), 460'005'000);
   EXPECT_EQ(v.ChoiceText("convChan_txPower", 0), "High");
   EXPECT_EQ(v.ChoiceText("convChan_siglng", 0), "On");
 }
 
 TEST_F(ItemMapTest, ConventionalChannelNearAHarmonicIsFlagged) {
-  v.SetRows("convChan", 1);
-  v.SetNum("convChan_accessNum", 101, 0);
-  v.SetNum("convChan_rxFreq", 141'125'000, 0);
-  v.SetNum("convChan_txFreq", 141'125'000, 0);
+  v.SetRowsInUse("convChan", 1);
+  v.SetStoredValue("convChan_accessNum", 101, 0);
+  v.SetStoredValue("convChan_rxFreq", 141'125'000, 0);
+  v.SetStoredValue("convChan_txFreq", 141'125'000, 0);
   map.FieldsToItems();
   ASSERT_EQ(Packed(110).size(), 50u);
   EXPECT_EQ(Packed(110)[4] & 0x04, 0x04);

@@ -23,7 +23,7 @@ TEST_F(ItemMapTest, BuildsEveryRowOfTheTableInOrder) {
 }
 
 TEST_F(ItemMapTest, IdentityEntriesAreCountedAndNeverWritten) {
-  v.SetNum("esn", 1234);
+  v.SetStoredValue("esn", 1234);
   map.FieldsToItems();
   EXPECT_EQ(items().identityCount, 5);
   std::vector<int> identityItems;
@@ -54,39 +54,39 @@ TEST_F(ItemMapTest, RadioReadAssemblesEsnFromTwoEntriesAndLoadLeavesIdentityAlon
   };
   for (const Case c : {Case{kMapRadioRead, true}, Case{kMapDataFileLoad, false}}) {
     SCOPED_TRACE(c.command);
-    v.SetNum("manfCode", 9);
-    v.SetNum("modelCode", 3);
-    v.SetNum("esn", 77);
-    v.SetText("chassisSrlNum", "OLD");
+    v.SetStoredValue("manfCode", 9);
+    v.SetStoredValue("modelCode", 3);
+    v.SetStoredValue("esn", 77);
+    v.SetTextValue("chassisSrlNum", "OLD");
     Store(43, {0x11, 0x0C, 0xFE, 0x12, 0x34, 0x00});  // 0xFE: only its low 2 bits count
     Store(132, {'S', 'N', '4', '2', 0});
     map.ItemsToFields(c.command);
     if (c.identityRead) {
-      EXPECT_EQ(v.Num("manfCode"), 0x11);
-      EXPECT_EQ(v.Num("modelCode"), 0x0C);
-      EXPECT_EQ(v.Num("esn"), 2 * 65536 + 0x1234);
-      EXPECT_EQ(v.Text("chassisSrlNum"), "SN42");
+      EXPECT_EQ(v.StoredValue("manfCode"), 0x11);
+      EXPECT_EQ(v.StoredValue("modelCode"), 0x0C);
+      EXPECT_EQ(v.StoredValue("esn"), 2 * 65536 + 0x1234);
+      EXPECT_EQ(v.TextValue("chassisSrlNum"), "SN42");
     } else {
-      EXPECT_EQ(v.Num("manfCode"), 9);
-      EXPECT_EQ(v.Num("modelCode"), 3);
-      EXPECT_EQ(v.Num("esn"), 77);
-      EXPECT_EQ(v.Text("chassisSrlNum"), "OLD");
+      EXPECT_EQ(v.StoredValue("manfCode"), 9);
+      EXPECT_EQ(v.StoredValue("modelCode"), 3);
+      EXPECT_EQ(v.StoredValue("esn"), 77);
+      EXPECT_EQ(v.TextValue("chassisSrlNum"), "OLD");
     }
   }
 }
 
 TEST_F(ItemMapTest, IdentityReadBackReplacesTheEsnOfAnEarlierRadio) {
-  v.SetNum("esn", 0x2FFFF);
+  v.SetStoredValue("esn", 0x2FFFF);
   Store(43, {4, 2, 0x01, 0x00, 0x01, 0});
   map.IdentityToFields();
-  EXPECT_EQ(v.Num("esn"), 0x10001);
+  EXPECT_EQ(v.StoredValue("esn"), 0x10001);
 }
 
 TEST_F(ItemMapTest, IdentityItemsOfARadiosOwnDatabase) {
-  v.SetNum("manfCode", 0x11);
-  v.SetNum("modelCode", 0x0C);
-  v.SetNum("esn", 2 * 65536 + 0x1234);
-  v.SetText("chassisSrlNum", "SN42");
+  v.SetStoredValue("manfCode", 0x11);
+  v.SetStoredValue("modelCode", 0x0C);
+  v.SetStoredValue("esn", 2 * 65536 + 0x1234);
+  v.SetTextValue("chassisSrlNum", "SN42");
   map.FieldsToItems();
   const std::size_t written = items().size();
   Store(43, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});  // replaced, not ORed into
@@ -94,10 +94,10 @@ TEST_F(ItemMapTest, IdentityItemsOfARadiosOwnDatabase) {
   EXPECT_EQ(items().size(), written + 2);
   EXPECT_EQ(Packed(43), (Bytes{0x11, 0x0C, 0x02, 0x12, 0x34, 0}));
   EXPECT_EQ(Packed(132), (Bytes{'S', 'N', '4', '2', 0}));
-  v.SetNum("esn", 0);
+  v.SetStoredValue("esn", 0);
   map.IdentityToFields();
-  EXPECT_EQ(v.Num("esn"), 2 * 65536 + 0x1234);
-  EXPECT_EQ(v.Text("chassisSrlNum"), "SN42");
+  EXPECT_EQ(v.StoredValue("esn"), 2 * 65536 + 0x1234);
+  EXPECT_EQ(v.TextValue("chassisSrlNum"), "SN42");
 }
 
 TEST_F(ItemMapTest, SerialTextIsEveryByteButTheLastUpToTheFieldsLength) {
@@ -115,7 +115,7 @@ TEST_F(ItemMapTest, SerialTextIsEveryByteButTheLastUpToTheFieldsLength) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));
     Store(132, c.bytes);
     map.IdentityToFields();
-    EXPECT_EQ(v.Text("chassisSrlNum"), c.text);
+    EXPECT_EQ(v.TextValue("chassisSrlNum"), c.text);
   }
   EXPECT_TRUE(log.texts().empty());
 }
@@ -137,7 +137,7 @@ TEST_F(ItemMapTest, BandCodeAndBandPlanFollowTheRadioType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radioType);
-    v.SetCode("radioType", c.radioType);
+    v.SetChoiceByCode("radioType", c.radioType);
     map.FieldsToItems();
     EXPECT_EQ(Packed(128), Bytes{static_cast<std::uint8_t>(c.radioType)});
     EXPECT_EQ(Packed(113), Bytes{c.bandCode});
@@ -147,34 +147,34 @@ TEST_F(ItemMapTest, BandCodeAndBandPlanFollowTheRadioType) {
 }
 
 TEST_F(ItemMapTest, UnknownRadioTypeCodeIsFoundByItsBandPlan) {
-  v.SetCode("radioType", 37);
+  v.SetChoiceByCode("radioType", 37);
   map.FieldsToItems();
   Store(128, {0x99});  // a code no choice carries
-  v.SetCode("radioType", 35);
+  v.SetChoiceByCode("radioType", 35);
   map.ItemsToFields(kMapRadioRead);
-  EXPECT_EQ(v.Code("radioType"), 37);
+  EXPECT_EQ(v.ChoiceCode("radioType"), 37);
 }
 
 TEST_F(ItemMapTest, EarlierDatabaseFormatResetsSerialAndDiallingAndDropsLabels) {
-  v.SetText("chassisSrlNum", "KEEP");
-  v.SetCode("diallingScheme", 4);
-  v.SetRows("presetNum", 1);
-  v.SetNum("presetNum_num", 3, 0);
-  v.SetText("presetNum_label", "GONE", 0);
-  v.SetText("presetNum_callStr", "33", 0);
-  v.SetRows("statLabels", 1);
-  v.SetNum("statLabels_no", 1, 0);
-  v.SetText("statLabels_msg", "GONE", 0);
+  v.SetTextValue("chassisSrlNum", "KEEP");
+  v.SetChoiceByCode("diallingScheme", 4);
+  v.SetRowsInUse("presetNum", 1);
+  v.SetStoredValue("presetNum_num", 3, 0);
+  v.SetTextValue("presetNum_label", "GONE", 0);
+  v.SetTextValue("presetNum_callStr", "33", 0);
+  v.SetRowsInUse("statLabels", 1);
+  v.SetStoredValue("statLabels_no", 1, 0);
+  v.SetTextValue("statLabels_msg", "GONE", 0);
   newDatabaseFormat = 0;
   map.FieldsToItems();
   items().RemoveItem(130);  // a radio of that format has no dialling scheme item
   map.ItemsToFields(kMapDataFileLoad);
-  EXPECT_EQ(v.Text("chassisSrlNum"), "0");
-  EXPECT_EQ(v.Code("diallingScheme"), 1);
-  ASSERT_EQ(v.Rows("presetNum"), 1);
-  EXPECT_EQ(v.Text("presetNum_callStr", 0), "33");
-  EXPECT_EQ(v.Text("presetNum_label", 0), "");
-  EXPECT_EQ(v.Rows("statLabels"), 0);
+  EXPECT_EQ(v.TextValue("chassisSrlNum"), "0");
+  EXPECT_EQ(v.ChoiceCode("diallingScheme"), 1);
+  ASSERT_EQ(v.RowsInUse("presetNum"), 1);
+  EXPECT_EQ(v.TextValue("presetNum_callStr", 0), "33");
+  EXPECT_EQ(v.TextValue("presetNum_label", 0), "");
+  EXPECT_EQ(v.RowsInUse("statLabels"), 0);
   EXPECT_EQ(newDatabaseFormat, 1);
 }
 
@@ -196,7 +196,7 @@ TEST_F(ItemMapTest, EarlierDatabaseFormatLeavesOutLabelsPortsAndHandshakeItems) 
 TEST_F(ItemMapTest, ReadingTheCallStringsGatesTheCciSetupForm) {
   for (const std::int32_t board : {2, 1, 0}) {
     SCOPED_TRACE(board);
-    v.SetCode("optBrdType", board);
+    v.SetChoiceByCode("optBrdType", board);
     map.FieldsToItems();
     map.ItemsToFields(kMapDataFileLoad);
     EXPECT_EQ(log.screen().EditItemEnabled("Unit - CCI Setup"), board == 2);

@@ -26,7 +26,7 @@ struct WordCase {
 class FleetCodes : public ItemMapTest {
  protected:
   void Apply(const std::vector<Setting>& settings) {
-    for (const Setting& s : settings) v.SetNum(s.id, s.value);
+    for (const Setting& s : settings) v.SetStoredValue(s.id, s.value);
   }
 };
 
@@ -55,14 +55,14 @@ TEST_F(FleetCodes, NumbersAreCodedAgainstTheFleetAndReadBack) {
     SCOPED_TRACE(c.name);
     ResetToDefaults(fields);
     Apply(c.fleet);
-    v.SetNum(c.number.id, c.number.value);
+    v.SetStoredValue(c.number.id, c.number.value);
     map.FieldsToItems();
     const RADIO_ITEM* item = items().FindItem(c.item);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(GetWord(*item, 0), c.word);
-    v.SetNum(c.number.id, 12345);
+    v.SetStoredValue(c.number.id, 12345);
     map.ItemsToFields(kMapRadioRead);
-    EXPECT_EQ(v.Num(c.number.id), c.number.value);
+    EXPECT_EQ(v.StoredValue(c.number.id), c.number.value);
   }
   EXPECT_TRUE(log.texts().empty());
 }
@@ -74,70 +74,70 @@ TEST_F(FleetCodes, DigitClassItemsTellTheReaderHowToDecode) {
   };
   for (const Case& c : {Case{89, 99, {1}, {1}}, Case{350, 950, {0}, {0}}, Case{20, 90, {1}, {1}}}) {
     SCOPED_TRACE(c.highInd);
-    v.SetNum("ftGpNum", 2200);
-    v.SetNum("highIndNumInFt", c.highInd);
-    v.SetNum("highGpNumInFt", c.highGp);
+    v.SetStoredValue("ftGpNum", 2200);
+    v.SetStoredValue("highIndNumInFt", c.highInd);
+    v.SetStoredValue("highGpNumInFt", c.highGp);
     map.FieldsToItems();
     EXPECT_EQ(Packed(6), c.item6);
     EXPECT_EQ(Packed(7), c.item7);
     ResetToDefaults(fields);
     map.ItemsToFields(kMapRadioRead);
-    EXPECT_EQ(v.Num("highIndNumInFt"), c.highInd);
-    EXPECT_EQ(v.Num("highGpNumInFt"), c.highGp);
+    EXPECT_EQ(v.StoredValue("highIndNumInFt"), c.highInd);
+    EXPECT_EQ(v.StoredValue("highGpNumInFt"), c.highGp);
   }
 }
 
 TEST_F(FleetCodes, AddressesOfTheOwnFleetBecomeNumbersOthersKeepPrefixAndIdent) {
   Apply({{"ftNumPref", 250}, {"ftIndNum", 2001}, {"highIndNumInFt", 89}, {"ftGpNum", 2001},
          {"highGpNumInFt", 99}});
-  v.SetNum("primeEmergAdrNumber", 45);
-  v.SetNum("ownGpAdr_number", 95, 0);
-  v.SetNum("ownGpAdr_prefix", 60, 1);
-  v.SetNum("ownGpAdr_ident", 5000, 1);
+  v.SetStoredValue("primeEmergAdrNumber", 45);
+  v.SetStoredValue("ownGpAdr_number", 95, 0);
+  v.SetStoredValue("ownGpAdr_prefix", 60, 1);
+  v.SetStoredValue("ownGpAdr_ident", 5000, 1);
   // Row 2 names a number of the own fleet by prefix and ident: read back
   // as the number.
-  v.SetNum("ownGpAdr_prefix", 50, 2);
-  v.SetNum("ownGpAdr_ident", 7, 2);
+  v.SetStoredValue("ownGpAdr_prefix", 50, 2);
+  v.SetStoredValue("ownGpAdr_ident", 7, 2);
   map.FieldsToItems();
   EXPECT_EQ(Packed(15), (Bytes{50, 0, 27}));
   EXPECT_EQ(Packed(3), (Bytes{50, 0, 7, 60, 0x13, 0x88, 50, 0, 7, 0, 0, 0}));
   map.ItemsToFields(kMapRadioRead);
-  EXPECT_EQ(v.Num("primeEmergAdrNumber"), 45);
-  EXPECT_EQ(v.Num("primeEmergAdrPrefix"), 0);
+  EXPECT_EQ(v.StoredValue("primeEmergAdrNumber"), 45);
+  EXPECT_EQ(v.StoredValue("primeEmergAdrPrefix"), 0);
   const std::int32_t expected[][3] = {{95, 0, 0}, {0, 60, 5000}, {95, 0, 0}, {0, 0, 0}};
   for (int r = 0; r < 4; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_EQ(v.Num("ownGpAdr_number", r), expected[r][0]);
-    EXPECT_EQ(v.Num("ownGpAdr_prefix", r), expected[r][1]);
-    EXPECT_EQ(v.Num("ownGpAdr_ident", r), expected[r][2]);
+    EXPECT_EQ(v.StoredValue("ownGpAdr_number", r), expected[r][0]);
+    EXPECT_EQ(v.StoredValue("ownGpAdr_prefix", r), expected[r][1]);
+    EXPECT_EQ(v.StoredValue("ownGpAdr_ident", r), expected[r][2]);
   }
-  EXPECT_EQ(v.Rows("ownGpAdr"), 4);
+  EXPECT_EQ(v.RowsInUse("ownGpAdr"), 4);
 }
 
 TEST_F(FleetCodes, EmergencyIdentOutsideTheFleetsNumbersStaysAnIdent) {
   Apply({{"ftNumPref", 200}, {"ftIndNum", 2001}, {"highIndNumInFt", 50}});
   Store(15, {0, 0x00, 0x40});  // ident 64 would be number 82, above 50
   map.ItemsToFields(kMapDataFileLoad);
-  EXPECT_EQ(v.Num("primeEmergAdrNumber"), 0);
-  EXPECT_EQ(v.Num("primeEmergAdrPrefix"), 0);
-  EXPECT_EQ(v.Num("primeEmergAdrIdent"), 64);
+  EXPECT_EQ(v.StoredValue("primeEmergAdrNumber"), 0);
+  EXPECT_EQ(v.StoredValue("primeEmergAdrPrefix"), 0);
+  EXPECT_EQ(v.StoredValue("primeEmergAdrIdent"), 64);
 }
 
 TEST_F(FleetCodes, LookupTableRowsAndTheEmptyRowMark) {
-  v.SetRows("lookupTable", 1);
-  v.SetNum("lookupTable_numPref", 210, 0);
-  v.SetNum("lookupTable_ftNum", 3000, 0);
-  v.SetCode("lookupTable_ftType", 1, 0);
-  v.SetNum("lookupTable_highestNumInFt", 950, 0);
+  v.SetRowsInUse("lookupTable", 1);
+  v.SetStoredValue("lookupTable_numPref", 210, 0);
+  v.SetStoredValue("lookupTable_ftNum", 3000, 0);
+  v.SetChoiceByCode("lookupTable_ftType", 1, 0);
+  v.SetStoredValue("lookupTable_highestNumInFt", 950, 0);
   map.FieldsToItems();
   EXPECT_EQ(Packed(11), (Bytes{10, 0x07, 0xD0, 0x08, 0x02, 0x06, 0, 0, 0, 0, 0, 0x01}));
   ResetToDefaults(fields);
   map.ItemsToFields(kMapRadioRead);
-  ASSERT_EQ(v.Rows("lookupTable"), 1);
-  EXPECT_EQ(v.Num("lookupTable_numPref", 0), 210);
-  EXPECT_EQ(v.Num("lookupTable_ftNum", 0), 3000);
+  ASSERT_EQ(v.RowsInUse("lookupTable"), 1);
+  EXPECT_EQ(v.StoredValue("lookupTable_numPref", 0), 210);
+  EXPECT_EQ(v.StoredValue("lookupTable_ftNum", 0), 3000);
   EXPECT_EQ(v.ChoiceText("lookupTable_ftType", 0), "Group");
-  EXPECT_EQ(v.Num("lookupTable_highestNumInFt", 0), 950);
+  EXPECT_EQ(v.StoredValue("lookupTable_highestNumInFt", 0), 950);
 }
 
 }  // namespace

@@ -88,15 +88,16 @@ TEST_F(ItemMapTest, SharedItemsGiveEachValueItsOwnBits) {
     SCOPED_TRACE(c.field);
     zeroAll();
     if (v.Find(c.field)->AsChoice())
-      v.SetCode(c.field, c.value);
+      v.SetChoiceByCode(c.field, c.value);
     else
-      v.SetNum(c.field, c.value);
-    if (c.alsoOne) v.SetNum(c.alsoOne, 1);
+      v.SetStoredValue(c.field, c.value);
+    if (c.alsoOne) v.SetStoredValue(c.alsoOne, 1);
     map.FieldsToItems();
     EXPECT_EQ(Packed(c.item), c.bytes);
     zeroAll();
     map.ItemsToFields(kMapRadioRead);
-    EXPECT_EQ(v.Find(c.field)->AsChoice() ? v.Code(c.field) : v.Num(c.field), c.value);
+    EXPECT_EQ(v.Find(c.field)->AsChoice() ? v.ChoiceCode(c.field) : v.StoredValue(c.field),
+              c.value);
   }
 }
 
@@ -114,16 +115,16 @@ TEST_F(ItemMapTest, RevalidationIntervalCountsTimeSlots) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slots);
-    v.SetCode("revalHunt", std::string(c.hunt) == "Enabled" ? 1 : 0);
-    v.SetNum("revalSmplIntvlMin", c.minutes);
-    v.SetNum("revalSmplIntvlSec", c.seconds);
+    v.SetChoiceByCode("revalHunt", std::string(c.hunt) == "Enabled" ? 1 : 0);
+    v.SetStoredValue("revalSmplIntvlMin", c.minutes);
+    v.SetStoredValue("revalSmplIntvlSec", c.seconds);
     map.FieldsToItems();
     EXPECT_EQ(GetWord(*items().FindItem(124), 0), c.slots);
     ResetToDefaults(fields);
     map.ItemsToFields(kMapRadioRead);
     EXPECT_EQ(v.ChoiceText("revalHunt"), c.hunt);
-    EXPECT_EQ(v.Num("revalSmplIntvlMin"), c.minutes);
-    EXPECT_EQ(v.Num("revalSmplIntvlSec"), c.seconds);
+    EXPECT_EQ(v.StoredValue("revalSmplIntvlMin"), c.minutes);
+    EXPECT_EQ(v.StoredValue("revalSmplIntvlSec"), c.seconds);
   }
 }
 
@@ -145,12 +146,12 @@ TEST_F(ItemMapTest, EconomiserTimeoutsAndTheirSwitch) {
     SCOPED_TRACE(std::string(c.on) + "/" + c.off);
     ResetToDefaults(fields);
     const bool on = std::string(c.on) == "Enabled", off = std::string(c.off) == "Enabled";
-    v.SetCode("econTimeoutWithIgnOnEnabled", on ? 1 : 0);
-    v.SetNum("econTimeoutWithIgnOnHrTime", on ? 1 : 0);
-    v.SetNum("econTimeoutWithIgnOnSecTime", on ? 0 : 10);
-    v.SetCode("econTimeoutWithIgnOffEnabled", off ? 1 : 0);
-    v.SetNum("econTimeoutWithIgnOffMinTime", off ? 1 : 0);
-    v.SetNum("econTimeoutWithIgnOffSecTime", off ? 20 : 10);
+    v.SetChoiceByCode("econTimeoutWithIgnOnEnabled", on ? 1 : 0);
+    v.SetStoredValue("econTimeoutWithIgnOnHrTime", on ? 1 : 0);
+    v.SetStoredValue("econTimeoutWithIgnOnSecTime", on ? 0 : 10);
+    v.SetChoiceByCode("econTimeoutWithIgnOffEnabled", off ? 1 : 0);
+    v.SetStoredValue("econTimeoutWithIgnOffMinTime", off ? 1 : 0);
+    v.SetStoredValue("econTimeoutWithIgnOffSecTime", off ? 20 : 10);
     map.FieldsToItems();
     EXPECT_EQ(Packed(116), c.item116);
     EXPECT_EQ(Packed(120).at(0) & 0x02, c.switchBit);
@@ -158,20 +159,20 @@ TEST_F(ItemMapTest, EconomiserTimeoutsAndTheirSwitch) {
     map.ItemsToFields(kMapRadioRead);
     EXPECT_EQ(v.ChoiceText("econTimeoutWithIgnOnEnabled"), c.on);
     EXPECT_EQ(v.ChoiceText("econTimeoutWithIgnOffEnabled"), c.off);
-    EXPECT_EQ(v.Num("econTimeoutWithIgnOnHrTime"), on ? 1 : 0);
-    EXPECT_EQ(v.Num("econTimeoutWithIgnOnSecTime"), on ? 0 : 10);
-    EXPECT_EQ(v.Num("econTimeoutWithIgnOffMinTime"), off ? 1 : 0);
-    EXPECT_EQ(v.Num("econTimeoutWithIgnOffSecTime"), off ? 20 : 10);
+    EXPECT_EQ(v.StoredValue("econTimeoutWithIgnOnHrTime"), on ? 1 : 0);
+    EXPECT_EQ(v.StoredValue("econTimeoutWithIgnOnSecTime"), on ? 0 : 10);
+    EXPECT_EQ(v.StoredValue("econTimeoutWithIgnOffMinTime"), off ? 1 : 0);
+    EXPECT_EQ(v.StoredValue("econTimeoutWithIgnOffSecTime"), off ? 20 : 10);
   }
 }
 
 TEST_F(ItemMapTest, ExternalAlertItemSharesItsBytesWithTheAlertSwitches) {
-  v.SetCode("extAlert", 1);
-  v.SetNum("delayTime", 20);
-  v.SetNum("activeTime", 25);
-  v.SetCode("cadence", 2);
-  v.SetCode("alertOnSpeechCalls", 0);
-  v.SetCode("alertOnStatusCalls", 0);
+  v.SetChoiceByCode("extAlert", 1);
+  v.SetStoredValue("delayTime", 20);
+  v.SetStoredValue("activeTime", 25);
+  v.SetChoiceByCode("cadence", 2);
+  v.SetChoiceByCode("alertOnSpeechCalls", 0);
+  v.SetChoiceByCode("alertOnStatusCalls", 0);
   map.FieldsToItems();
   EXPECT_EQ(Packed(118), (Bytes{20, 25, 2, 0x3D}));
   map.ItemsToFields(kMapRadioRead);
@@ -179,25 +180,25 @@ TEST_F(ItemMapTest, ExternalAlertItemSharesItsBytesWithTheAlertSwitches) {
   EXPECT_EQ(v.ChoiceText("extAlert"), "Enabled");
 
   // Alert off: the active time goes as 0 and reads back as 10.
-  v.SetCode("extAlert", 0);
-  for (const char* id : {"alertOnSpeechCalls", "alertOnStatusCalls"}) v.SetCode(id, 1);
+  v.SetChoiceByCode("extAlert", 0);
+  for (const char* id : {"alertOnSpeechCalls", "alertOnStatusCalls"}) v.SetChoiceByCode(id, 1);
   map.FieldsToItems();
   EXPECT_EQ(Packed(118), (Bytes{20, 0, 2, 0x7F}));
   map.ItemsToFields(kMapRadioRead);
   EXPECT_EQ(v.ChoiceText("extAlert"), "Disabled");
-  EXPECT_EQ(v.Num("activeTime"), 10);
+  EXPECT_EQ(v.StoredValue("activeTime"), 10);
   EXPECT_EQ(v.ChoiceText("alertOnAllCalls"), "Enabled");
 }
 
 TEST_F(ItemMapTest, OptionBoardPortsPackIntoFourBytes) {
-  v.SetCode("baudRate_PortA", 4);
-  v.SetCode("bitsPerCharPortA", 0);
-  v.SetCode("parityPortA", 2);
-  v.SetCode("numStopBitsPortA", 1);
-  v.SetCode("handshakingModePortA", 2);
-  v.SetCode("baudRate_PortB", 0);
-  v.SetCode("parityPortB", 1);
-  v.SetCode("handshakingModePortB", 1);
+  v.SetChoiceByCode("baudRate_PortA", 4);
+  v.SetChoiceByCode("bitsPerCharPortA", 0);
+  v.SetChoiceByCode("parityPortA", 2);
+  v.SetChoiceByCode("numStopBitsPortA", 1);
+  v.SetChoiceByCode("handshakingModePortA", 2);
+  v.SetChoiceByCode("baudRate_PortB", 0);
+  v.SetChoiceByCode("parityPortB", 1);
+  v.SetChoiceByCode("handshakingModePortB", 1);
   map.FieldsToItems();
   // Line byte: bit 0 character bits, 1-2 parity, 3 stop bits, 4-5 handshake.
   EXPECT_EQ(Packed(135), (Bytes{4, 0x2C, 0, 0x13}));
@@ -218,18 +219,18 @@ TEST_F(ItemMapTest, OptionBoardPortsPackIntoFourBytes) {
 // code in bits 0-11; prefix data: priority and field length in one byte,
 // then a word with bit 15 in use and the value.
 TEST_F(ItemMapTest, AcquisitionCodesAndPrefixDataHoldEveryValueAndMarkUnusedRows) {
-  v.SetRows("acqAuthrn", 3);
+  v.SetRowsInUse("acqAuthrn", 3);
   const std::int32_t acq[][2] = {{0, 511}, {1, 0}, {2, 31}};
   for (int r = 0; r < 3; ++r) {
-    v.SetCode("acqAuthrn_type", acq[r][0], r);
-    v.SetNum("acqAuthrn_code", acq[r][1], r);
+    v.SetChoiceByCode("acqAuthrn_type", acq[r][0], r);
+    v.SetStoredValue("acqAuthrn_code", acq[r][1], r);
   }
-  v.SetRows("nddPrefData", 2);
+  v.SetRowsInUse("nddPrefData", 2);
   const std::int32_t pref[][3] = {{9, 10, 511}, {1, 1, 0}};
   for (int r = 0; r < 2; ++r) {
-    v.SetNum("nddPrefData_fldLen", pref[r][0], r);
-    v.SetNum("nddPrefData_priority", pref[r][1], r);
-    v.SetNum("nddPrefData_value", pref[r][2], r);
+    v.SetStoredValue("nddPrefData_fldLen", pref[r][0], r);
+    v.SetStoredValue("nddPrefData_priority", pref[r][1], r);
+    v.SetStoredValue("nddPrefData_value", pref[r][2], r);
   }
   map.FieldsToItems();
   EXPECT_EQ(Packed(16), (Bytes{0x81, 0xFF, 0x90, 0x00, 0xA0, 0x1F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -237,16 +238,16 @@ TEST_F(ItemMapTest, AcquisitionCodesAndPrefixDataHoldEveryValueAndMarkUnusedRows
 
   ResetToDefaults(fields);
   map.ItemsToFields(kMapRadioRead);
-  ASSERT_EQ(v.Rows("acqAuthrn"), 3);
+  ASSERT_EQ(v.RowsInUse("acqAuthrn"), 3);
   for (int r = 0; r < 3; ++r) {
-    EXPECT_EQ(v.Code("acqAuthrn_type", r), acq[r][0]) << r;
-    EXPECT_EQ(v.Num("acqAuthrn_code", r), acq[r][1]) << r;
+    EXPECT_EQ(v.ChoiceCode("acqAuthrn_type", r), acq[r][0]) << r;
+    EXPECT_EQ(v.StoredValue("acqAuthrn_code", r), acq[r][1]) << r;
   }
-  ASSERT_EQ(v.Rows("nddPrefData"), 2);
+  ASSERT_EQ(v.RowsInUse("nddPrefData"), 2);
   for (int r = 0; r < 2; ++r) {
-    EXPECT_EQ(v.Num("nddPrefData_fldLen", r), pref[r][0]) << r;
-    EXPECT_EQ(v.Num("nddPrefData_priority", r), pref[r][1]) << r;
-    EXPECT_EQ(v.Num("nddPrefData_value", r), pref[r][2]) << r;
+    EXPECT_EQ(v.StoredValue("nddPrefData_fldLen", r), pref[r][0]) << r;
+    EXPECT_EQ(v.StoredValue("nddPrefData_priority", r), pref[r][1]) << r;
+    EXPECT_EQ(v.StoredValue("nddPrefData_value", r), pref[r][2]) << r;
   }
 }
 
@@ -254,11 +255,11 @@ TEST_F(ItemMapTest, EmptyTablesReadBackEmpty) {
   map.FieldsToItems();
   EXPECT_EQ(Packed(16), Bytes(16, 0));
   EXPECT_EQ(Packed(59), Bytes(12, 0));
-  v.SetRows("acqAuthrn", 4);
-  v.SetRows("nddPrefData", 4);
+  v.SetRowsInUse("acqAuthrn", 4);
+  v.SetRowsInUse("nddPrefData", 4);
   map.ItemsToFields(kMapRadioRead);
-  EXPECT_EQ(v.Rows("acqAuthrn"), 0);
-  EXPECT_EQ(v.Rows("nddPrefData"), 0);
+  EXPECT_EQ(v.RowsInUse("acqAuthrn"), 0);
+  EXPECT_EQ(v.RowsInUse("nddPrefData"), 0);
 }
 
 }  // namespace

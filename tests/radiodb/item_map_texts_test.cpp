@@ -23,27 +23,27 @@ TEST_F(ItemMapTest, ThreeCallStringsShareItem114WithoutAlignment) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.desp + std::string("|") + c.fcn + "|" + c.ecr);
-    v.SetText("despButtonCallStr", c.desp);
-    v.SetText("fcnButtonCallStr", c.fcn);
-    v.SetText("ecrCallStr", c.ecr);
+    v.SetTextValue("despButtonCallStr", c.desp);
+    v.SetTextValue("fcnButtonCallStr", c.fcn);
+    v.SetTextValue("ecrCallStr", c.ecr);
     map.FieldsToItems();
     EXPECT_EQ(Packed(114), c.packed);
-    v.SetText("despButtonCallStr", "0");
+    v.SetTextValue("despButtonCallStr", "0");
     map.ItemsToFields(kMapDataFileLoad);
     std::string desp = c.desp;
     if (!desp.empty() && desp.back() == '#') desp.pop_back();  // a final '#' is not kept
-    EXPECT_EQ(v.Text("despButtonCallStr"), desp);
-    EXPECT_EQ(v.Text("fcnButtonCallStr"), c.fcn);
-    EXPECT_EQ(v.Text("ecrCallStr"), c.ecr);
+    EXPECT_EQ(v.TextValue("despButtonCallStr"), desp);
+    EXPECT_EQ(v.TextValue("fcnButtonCallStr"), c.fcn);
+    EXPECT_EQ(v.TextValue("ecrCallStr"), c.ecr);
   }
 }
 
 TEST_F(ItemMapTest, PresetCallStringsArePackedInPresetNumberOrder) {
-  v.SetRows("presetNum", 2);
-  v.SetNum("presetNum_num", 2, 0);  // rows need not be in number order
-  v.SetText("presetNum_callStr", "7", 0);
-  v.SetNum("presetNum_num", 0, 1);
-  v.SetText("presetNum_callStr", "12", 1);
+  v.SetRowsInUse("presetNum", 2);
+  v.SetStoredValue("presetNum_num", 2, 0);  // rows need not be in number order
+  v.SetTextValue("presetNum_callStr", "7", 0);
+  v.SetStoredValue("presetNum_num", 0, 1);
+  v.SetTextValue("presetNum_callStr", "12", 1);
   map.FieldsToItems();
   // Preset 0 "12", preset 1 empty, preset 2 "7", presets 3..99 empty: 103
   // half-bytes in all, the last byte completed with 0xF.
@@ -55,38 +55,38 @@ TEST_F(ItemMapTest, PresetCallStringsArePackedInPresetNumberOrder) {
 // A label of one preset and the call string of another must not end up in
 // one row: rows are matched by preset number.
 TEST_F(ItemMapTest, PresetLabelsAndCallStringsMeetByPresetNumber) {
-  v.SetRows("presetNum", 3);
+  v.SetRowsInUse("presetNum", 3);
   const struct {
     std::int32_t number;
     const char *label, *callStr;
   } rows[] = {{4, "ALPHA", ""}, {7, "", "777"}, {9, "NINE", "9"}};
   for (int r = 0; r < 3; ++r) {
-    v.SetNum("presetNum_num", rows[r].number, r);
-    v.SetText("presetNum_label", rows[r].label, r);
-    v.SetText("presetNum_callStr", rows[r].callStr, r);
+    v.SetStoredValue("presetNum_num", rows[r].number, r);
+    v.SetTextValue("presetNum_label", rows[r].label, r);
+    v.SetTextValue("presetNum_callStr", rows[r].callStr, r);
   }
   map.FieldsToItems();
   ResetToDefaults(fields);
-  v.SetRows("presetNum", 5);  // stale rows from before must go
+  v.SetRowsInUse("presetNum", 5);  // stale rows from before must go
   map.ItemsToFields(kMapDataFileLoad);
-  ASSERT_EQ(v.Rows("presetNum"), 3);
+  ASSERT_EQ(v.RowsInUse("presetNum"), 3);
   for (int r = 0; r < 3; ++r) {
     SCOPED_TRACE(rows[r].number);
-    EXPECT_EQ(v.Num("presetNum_num", r), rows[r].number);
-    EXPECT_EQ(v.Text("presetNum_label", r), rows[r].label);
-    EXPECT_EQ(v.Text("presetNum_callStr", r), rows[r].callStr);
+    EXPECT_EQ(v.StoredValue("presetNum_num", r), rows[r].number);
+    EXPECT_EQ(v.TextValue("presetNum_label", r), rows[r].label);
+    EXPECT_EQ(v.TextValue("presetNum_callStr", r), rows[r].callStr);
   }
 }
 
 TEST_F(ItemMapTest, LabelsAreBytesClosedBy0x0F) {
-  v.SetRows("presetNum", 1);
-  v.SetNum("presetNum_num", 1, 0);
-  v.SetText("presetNum_label", "AB", 0);
-  v.SetRows("statLabels", 2);
-  v.SetNum("statLabels_no", 2, 0);
-  v.SetText("statLabels_msg", "GO", 0);
-  v.SetNum("statLabels_no", 30, 1);
-  v.SetText("statLabels_msg", "END-1", 1);
+  v.SetRowsInUse("presetNum", 1);
+  v.SetStoredValue("presetNum_num", 1, 0);
+  v.SetTextValue("presetNum_label", "AB", 0);
+  v.SetRowsInUse("statLabels", 2);
+  v.SetStoredValue("statLabels_no", 2, 0);
+  v.SetTextValue("statLabels_msg", "GO", 0);
+  v.SetStoredValue("statLabels_no", 30, 1);
+  v.SetTextValue("statLabels_msg", "END-1", 1);
   map.FieldsToItems();
   Bytes presets{0x0F, 'A', 'B', 0x0F};
   presets.resize(102, 0x0F);
@@ -99,13 +99,13 @@ TEST_F(ItemMapTest, LabelsAreBytesClosedBy0x0F) {
 
   ResetToDefaults(fields);
   map.ItemsToFields(kMapRadioRead);
-  ASSERT_EQ(v.Rows("statLabels"), 2);
-  EXPECT_EQ(v.Num("statLabels_no", 0), 2);
-  EXPECT_EQ(v.Text("statLabels_msg", 0), "GO");
-  EXPECT_EQ(v.Num("statLabels_no", 1), 30);
-  EXPECT_EQ(v.Text("statLabels_msg", 1), "END-1");
-  ASSERT_EQ(v.Rows("presetNum"), 1);
-  EXPECT_EQ(v.Text("presetNum_label", 0), "AB");
+  ASSERT_EQ(v.RowsInUse("statLabels"), 2);
+  EXPECT_EQ(v.StoredValue("statLabels_no", 0), 2);
+  EXPECT_EQ(v.TextValue("statLabels_msg", 0), "GO");
+  EXPECT_EQ(v.StoredValue("statLabels_no", 1), 30);
+  EXPECT_EQ(v.TextValue("statLabels_msg", 1), "END-1");
+  ASSERT_EQ(v.RowsInUse("presetNum"), 1);
+  EXPECT_EQ(v.TextValue("presetNum_label", 0), "AB");
 }
 
 TEST_F(ItemMapTest, LabelTooLongForItsFieldIsReportedAndLeftEmpty) {
@@ -115,8 +115,8 @@ TEST_F(ItemMapTest, LabelTooLongForItsFieldIsReportedAndLeftEmpty) {
   ASSERT_FALSE(log.texts().empty());
   EXPECT_EQ(log.texts().front(),
             "ERROR! Function FI_STRING::SetValue\nString TOOLONGLAB should be no longer than 8");
-  ASSERT_EQ(v.Rows("statLabels"), 1);
-  EXPECT_EQ(v.Text("statLabels_msg", 0), "");
+  ASSERT_EQ(v.RowsInUse("statLabels"), 1);
+  EXPECT_EQ(v.TextValue("statLabels_msg", 0), "");
 }
 
 TEST_F(ItemMapTest, PowerUpTextEndsWithAZeroByte) {
@@ -125,7 +125,7 @@ TEST_F(ItemMapTest, PowerUpTextEndsWithAZeroByte) {
   EXPECT_EQ(Packed(131), text);
   Store(131, {'H', 'I', 0, 'X', 'X'});
   map.ItemsToFields(kMapRadioRead);
-  EXPECT_EQ(v.Text("pwrUpMsg"), "HI");
+  EXPECT_EQ(v.TextValue("pwrUpMsg"), "HI");
 }
 
 TEST_F(ItemMapTest, HandshakeCharactersAreHexBytes) {
@@ -138,11 +138,11 @@ TEST_F(ItemMapTest, HandshakeCharactersAreHexBytes) {
                         {"", 0x00, "00"},   {"G7", 0x07, "07"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    v.SetText("xOn", c.text);
+    v.SetTextValue("xOn", c.text);
     map.FieldsToItems();
     EXPECT_EQ(Packed(136), Bytes{c.byte});
     map.ItemsToFields(kMapRadioRead);
-    EXPECT_EQ(v.Text("xOn"), c.readBack);
+    EXPECT_EQ(v.TextValue("xOn"), c.readBack);
   }
 }
 

@@ -9,9 +9,9 @@
 #include "fields/dictionary/dictionary.h"
 #include "fields/field_list.h"
 #include "fields/field_screen.h"
+#include "fields/field_values.h"
 #include "fields/headless_screen.h"
 #include "radiodb/item_map.h"
-#include "radiodb/map_context.h"
 #include "radiodb/map_list.h"
 #include "state/state.h"
 
@@ -74,7 +74,7 @@ class ItemMapTest : public ::testing::Test {
   MessageLog log;
   FIELD_LIST fields;
   MAPLIST map;
-  MapContext v{fields, map.GetItemList()};  // field access by identifier
+  ValuesByIdentifier v{fields};  // field access by identifier
 };
 
 }  // namespace qpt::test
