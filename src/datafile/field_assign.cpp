@@ -1,6 +1,7 @@
 #include "datafile/field_assign.h"
 
 #include "datafile/dump_text.h"
+#include "fields/array_rows.h"
 #include "fields/edit_protocol.h"
 #include "fields/field_editor.h"
 #include "fields/field_list.h"
@@ -12,18 +13,6 @@
 
 namespace qpt {
 namespace {
-
-// Every value of the row back to the member's default, its count to the
-// member's default count (at least one), as a new row shows it.
-void ResetRow(FI_ARRAY& array, int row) {
-  for (int column = 0; column < array.MemberCount(); ++column) {
-    FI_BASE* member = array.Member(column);
-    if (member == nullptr) continue;
-    const int perRow = member->ElementsPerRow();
-    member->SetInUse(std::max(member->DefaultInUse(), 1), row);
-    for (int e = 0; e < perRow; ++e) ResetElement(*member, row * perRow + e);
-  }
-}
 
 AssignResult NoSuchField(const char* format, const std::string& name) {
   ShowFieldError(format, name.c_str());
@@ -54,7 +43,7 @@ bool AppendRow(FI_ARRAY& array) {
   // The new row follows the current one, which default callbacks read.
   Screen().TellCurrent(array, 0, static_cast<std::uint8_t>(rows == 0 ? 0 : rows - 1));
   array.SetRowsInUse(rows + 1);
-  ResetRow(array, rows);
+  ResetShownRow(array, rows);
   MarkDataChanged();
   return true;
 }
@@ -65,8 +54,7 @@ bool RemoveLastRow(FI_ARRAY& array) {
     Screen().ShowError("ERROR! Cannot delete this row");
     return false;
   }
-  array.SetRowsInUse(rows - 1);
-  if (rows == 1) ResetRow(array, 0);  // the placeholder line shows defaults again
+  DeleteRowAt(array, rows - 1);  // the only row leaves the placeholder's defaults
   MarkDataChanged();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "fields/field_list.h"
 
+#include "fields/array_rows.h"
+
 namespace qpt {
 
 namespace {
@@ -34,17 +36,6 @@ void ResetElement(FI_BASE& item, int index) {
     choice->SetValueByCode(choice->DefaultCode(), index);
   }
 }
-
-namespace {
-
-// In-use count and every element of one row back to their defaults.
-void ResetRow(FI_BASE& item, int row) {
-  item.SetInUse(item.DefaultInUse(), row);
-  const int first = row * item.ElementsPerRow();
-  for (int e = 0; e < item.ElementsPerRow(); ++e) ResetElement(item, first + e);
-}
-
-}  // namespace
 
 void ResetToDefaults(FIELD_LIST& list) {
   for (FI_BASE& item : list) {

@@ -10,12 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "fields/array_rows.h"
 #include "fields/fi_array.h"
 #include "fields/field_list.h"
 #include "fields/field_screen.h"
 #include "forms/array_group.h"
 #include "forms/editors.h"
-#include "forms/element_copy.h"
 #include "forms/field_bindings.h"
 #include "forms/form_codes.h"
 #include "forms/placement.h"
@@ -39,18 +39,6 @@ std::vector<FI_BASE*> Members(const FI_ARRAY& array) {
     if (FI_BASE* m = array.Member(c)) members.push_back(m);
   }
   return members;
-}
-
-// Moves the values and the count of row `from` of a member to row `to`.
-void MoveRow(FI_BASE& member, int from, int to) {
-  const int perRow = std::max(1, member.ElementsPerRow());
-  member.SetInUse(member.GetInUse(from), to);
-  for (int e = 0; e < perRow; ++e) CopyFieldElement(member, from * perRow + e, to * perRow + e);
-}
-
-void ResetRow(FI_BASE& member, int row) {
-  const int perRow = std::max(1, member.ElementsPerRow());
-  for (int e = 0; e < perRow; ++e) ResetElement(member, row * perRow + e);
 }
 
 void ShowLines(const FI_ARRAY& array, int first, int last) {
@@ -159,11 +147,7 @@ EVENT_CODE InsertRow(FORM_EDITOR& editor) {
 
   if (n == 0) {
     // The placeholder line becomes row 0 with its defaults.
-    array.SetRowsInUse(1);
-    for (FI_BASE* m : members) {
-      m->SetInUse(std::max(1, m->DefaultInUse()), 0);
-      ResetRow(*m, 0);
-    }
+    InsertRowAfter(array, 0);
     ShowLines(array, 0, 0);
     PutRedisplay(*group);
     MarkDataChanged();
@@ -176,22 +160,14 @@ EVENT_CODE InsertRow(FORM_EDITOR& editor) {
     events->DeviceState(E_MOUSE, D_OFF);
   }
   const int r = editor.Row();
-  for (FI_BASE* m : members) {
-    for (int i = n - 1; i > r; --i) MoveRow(*m, i, i + 1);
-    m->SetInUse(m->DefaultInUse(), r + 1);
-  }
-  array.SetRowsInUse(n + 1);
+  InsertRowAfter(array, r);
   CopyCodedLabels(*group, n);
   for (FI_BASE* m : members) {
-    ResetRow(*m, r + 1);
     if (CheckHeap(events) == 0) {
       // The row never was: the rows below it move back up, so the data the
       // form leaves behind is the data it had.
       RemoveLine(*group, array, n);
-      for (FI_BASE* moved : members) {
-        for (int i = r + 1; i < n; ++i) MoveRow(*moved, i + 1, i);
-      }
-      array.SetRowsInUse(n);
+      CloseRow(array, r + 1);
       return CloseForLackOfMemory(*group);
     }
     FORM_EDITOR* model = EditorOn(*m, 0);
@@ -225,19 +201,12 @@ EVENT_CODE DeleteRow(FORM_EDITOR& editor) {
 
   if (n == 1) {
     // The only row goes back to placeholders holding the defaults.
-    array.SetRowsInUse(0);
-    for (FI_BASE* m : members) {
-      m->SetInUse(std::max(1, m->DefaultInUse()), 0);
-      ResetRow(*m, 0);
-    }
+    DeleteRowAt(array, 0);
     ShowLines(array, 0, 0);
   } else {
     const int r = editor.Row();
     group->ScrollToShow(&editor.Object());
-    for (FI_BASE* m : members) {
-      for (int i = r + 1; i < n; ++i) MoveRow(*m, i, i - 1);
-    }
-    array.SetRowsInUse(n - 1);
+    DeleteRowAt(array, r);
     ShowLines(array, r, n - 2);
     const int line = r == n - 1 ? r - 1 : r;
     FORM_EDITOR* target = members.empty() ? nullptr : EditorOn(*members.front(), line);
@@ -268,7 +237,7 @@ EVENT_CODE DeleteValue(FORM_EDITOR& editor) {
   const int perRow = std::max(1, item.ElementsPerRow());
   const int start = row * perRow;
   for (int i = editor.Index(); i < start + count - 1; ++i) {
-    CopyFieldElement(item, i + 1, i);
+    CopyElement(item, i + 1, i);
     if (auto* shown = dynamic_cast<FORM_EDITOR*>(item.GetEditor(i))) shown->ShowStored();
   }
   item.SetInUse(count - 1, row);
@@ -319,7 +288,7 @@ EVENT_CODE InsertValue(FORM_EDITOR& editor) {
   added->Event(UI_EVENT(S_SIZE));
   item.SetInUse(count + 1, row);
   for (int i = start + count; i > editor.Index() + 1; --i) {
-    CopyFieldElement(item, i - 1, i);
+    CopyElement(item, i - 1, i);
     if (auto* shown = dynamic_cast<FORM_EDITOR*>(item.GetEditor(i))) shown->ShowStored();
   }
   const int fresh = editor.Index() + 1;

@@ -24,8 +24,8 @@ class MapContext : public ValuesByIdentifier {
   MapContext(FIELD_LIST& fields, ITEM_LIST& items)
       : ValuesByIdentifier(fields), fields_(fields), items_(items) {}
 
-  // Opens a row at position (later rows move down one); its members get
-  // their defaults. False when the array is full.
+  // Opens a row at position (OpenRow: later rows move down one, the new row
+  // takes its defaults). False when the array is full or there is none.
   bool InsertRow(std::string_view arrayId, int position);
 
   const RADIO_ITEM* Item(std::uint16_t number) const { return items_.FindItem(number); }

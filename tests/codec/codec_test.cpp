@@ -144,6 +144,7 @@ TEST(RecordReading, ItemReplies) {
       {"blanks between bytes", "2B 00 03 01 02 03 CC\r\n>", 0, 3},
       {"empty answer", ">", 0, 0},
       {"bad checksum", "2B00030102030D>", kFaultChecksum, 0},
+      {"checksum wrong in its top bit only", "2B00030102034C>", kFaultChecksum, 0},
       {"unverified checksum", "2B80030102030D>", 0, 3},
       {"sequence skipped", rec0 + "\r\n" + RecordHex(0x2B, 2, {4}) + ">", kFaultRecord, 3},
       {"items mixed", rec0 + "\r\n" + RecordHex(0x2C, 1, {4}) + ">", kFaultChecksum, 3},

@@ -195,6 +195,33 @@ TEST_F(RowEditing, F2OpensARowBelowTheCurrentOneAndStopsAtTheMaximum) {
   }
 }
 
+// A row whose name holds no value (a count off the default) keeps that count
+// when F2 opens a row above it and when F3 takes that row away again.
+TEST_F(RowEditing, ARowsValueCountMovesWithItUnderF2AndF3) {
+  OpenRows(Screen::kText, 3, /*nameMinimum=*/0);
+  ToRow(1);
+  Keys({K_TAB, Ctrl(K_F3)});
+  ASSERT_EQ(CurrentId(), "rows_name[1]");
+  const FI_BASE& name = *fields_->FindByIdentifier("rows_name");
+  const auto counts = [&name, this] {
+    std::vector<int> out;
+    for (int r = 0; r < Array().RowsInUse(); ++r) out.push_back(name.GetInUse(r));
+    return out;
+  };
+  ASSERT_EQ(counts(), (std::vector<int>{1, 0, 1}));
+  Keys({Shift(K_TAB), Shift(K_TAB), Shift(K_TAB), Shift(K_TAB), Shift(K_TAB)});
+  ASSERT_EQ(CurrentId(), "rows_num[0]");
+  Keys({KeyF(2)});
+  EXPECT_EQ(counts(), (std::vector<int>{1, 1, 0, 1}));
+  EXPECT_EQ(EditorOf("rows_name", 1)->Text(), "new");
+  EXPECT_EQ(EditorOf("rows_name", 2)->Text(), "!");
+  ASSERT_EQ(CurrentId(), "rows_num[1]");
+  Keys({KeyF(3)});
+  EXPECT_EQ(counts(), (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(EditorOf("rows_name", 1)->Text(), "!");
+  EXPECT_TRUE(log_.texts.empty()) << log_.texts.front();
+}
+
 TEST_F(RowEditing, RowLabelsFollowNewRowsOnGraphicsOnly) {
   struct Case {
     Screen screen;

@@ -2,6 +2,7 @@
 // characters.
 #include <gtest/gtest.h>
 
+#include "radiodb/map_context.h"
 #include "radiodb_test_support.h"
 
 namespace qpt {
@@ -50,6 +51,23 @@ TEST_F(ItemMapTest, PresetCallStringsArePackedInPresetNumberOrder) {
   Bytes expected{0x12, 0xFF, 0x7F};
   expected.resize(52, 0xFF);
   EXPECT_EQ(Packed(10), expected);
+}
+
+// Preset rows are opened in number order while a radio is read: a row moved
+// down keeps the value counts it had, and the opened row takes the defaults.
+TEST_F(ItemMapTest, ARowOpenedAboveAnotherMovesItWithItsCounts) {
+  MapContext context{fields, items()};
+  v.SetRowsInUse("presetNum", 2);
+  v.SetStoredValue("presetNum_num", 3, 0);
+  v.SetStoredValue("presetNum_num", 8, 1);
+  FI_BASE& label = *v.Find("presetNum_label");
+  label.SetInUse(0, 1);  // preset 8 holds no label
+  ASSERT_TRUE(context.InsertRow("presetNum", 1));
+  EXPECT_EQ(v.RowsInUse("presetNum"), 3);
+  EXPECT_EQ(v.StoredValue("presetNum_num", 2), 8);
+  EXPECT_EQ(label.GetInUse(2), 0) << "the count moves with its row";
+  EXPECT_EQ(label.GetInUse(1), label.DefaultInUse());
+  EXPECT_EQ(label.GetInUse(0), label.DefaultInUse());
 }
 
 // A label of one preset and the call string of another must not end up in

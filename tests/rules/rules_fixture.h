@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fields/array_rows.h"
 #include "fields/edit_protocol.h"
 #include "fields/field_list.h"
 #include "fields/field_screen.h"
@@ -96,22 +97,13 @@ class RulesFixture : public ::testing::Test {
 
   std::int32_t Stored(std::string_view id, int row = 0) { return Number(id).GetStoredValue(row); }
 
-  // Row insertion as the form's row editing does it: rows after `current`
-  // move down one, and each member's new row (current + 1, or row 0 of an
-  // empty table) takes its default, column by column, with the group window
-  // on the current row.
+  // F2 on row `current` as the form's row editing does it (InsertRowAfter),
+  // with the group window on the current row, which default callbacks read.
   void InsertRowAfter(std::string_view arrayId, int current) {
     FI_ARRAY& array = Array(arrayId);
-    const int rows = array.RowsInUse();
-    ASSERT_LT(rows, array.MaxRows()) << arrayId;
-    const int newRow = rows == 0 ? 0 : current + 1;
-    screen_.TellCurrent(array, 0, static_cast<std::uint8_t>(rows == 0 ? 0 : current));
-    array.SetRowsInUse(rows + 1);
-    for (int column = 0; column < array.MemberCount(); ++column) {
-      FI_BASE& member = *array.Member(column);
-      for (int row = rows; row > newRow; --row) CopyElement(member, row - 1, row);
-      ResetElement(member, newRow);
-    }
+    ASSERT_LT(array.RowsInUse(), array.MaxRows()) << arrayId;
+    screen_.TellCurrent(array, 0, static_cast<std::uint8_t>(array.RowsInUse() == 0 ? 0 : current));
+    qpt::InsertRowAfter(array, current);
   }
 
   bool Locked(std::string_view id, int row = 0) { return screen_.IsLocked(Item(id), row); }
@@ -156,13 +148,6 @@ class RulesFixture : public ::testing::Test {
   static T& Checked(T* item, std::string_view id) {
     if (item == nullptr) throw std::runtime_error("no field of that kind: " + std::string(id));
     return *item;
-  }
-
-  static void CopyElement(FI_BASE& member, int from, int to) {
-    member.SetInUse(member.GetInUse(from), to);
-    if (FI_INTEGER* n = member.AsInteger()) n->SetValue(n->GetValue(from), to);
-    if (FI_STRING* s = member.AsString()) s->SetValue(std::string(s->GetValue(from)), to);
-    if (FI_CHOICE* c = member.AsChoice()) c->SetEnumPosition(c->GetEnumPosition(from), to);
   }
 };
 
