@@ -1,13 +1,12 @@
 #include "help/macro_expansion.h"
 
-#include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <vector>
 
 #include "fields/field_list.h"
 #include "fields/field_screen.h"
+#include "fields/text_format.h"
 #include "help/help_macros.h"
 #include "help/help_number.h"
 
@@ -38,14 +37,6 @@ std::string Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return std::string(text);
-}
-
-template <class... Args>
-std::string Format(const char* format, const Args&... args) {
-  const int length = std::snprintf(nullptr, 0, format, args...);
-  std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 0) + 1);
-  std::snprintf(text.data(), text.size(), format, args...);
-  return text.data();
 }
 
 struct CALL_ARGUMENTS {
@@ -173,7 +164,7 @@ class EXPANDER {
   void Call(const std::string& name) {
     const HELP_MACRO* macro = FindHelpMacro(name);
     if (macro == nullptr) {
-      Error(Format(kHelpNoMacro, name.c_str()));
+      Error(FormatText(kHelpNoMacro, name.c_str()));
       SkipCall();
       return;
     }
@@ -184,7 +175,7 @@ class EXPANDER {
     if (macro->arguments != MacroArguments::kNone) {
       item = fields_.FindByIdentifier(args.identifier);
       if (item == nullptr) {
-        Error(Format(macro->namesArray ? kHelpNoArray : kHelpNoField, id));
+        Error(FormatText(macro->namesArray ? kHelpNoArray : kHelpNoField, id));
         return;
       }
     }
@@ -197,8 +188,8 @@ class EXPANDER {
         Text(v.text);
         break;
       case MACRO_VALUE::kWrongKind:
-        Error(macro->namesArray ? Format(kHelpNoArray, id)
-                                : Format(kHelpWrongKind, std::string(macro->name).c_str(), id));
+        Error(macro->namesArray ? FormatText(kHelpNoArray, id)
+                                : FormatText(kHelpWrongKind, std::string(macro->name).c_str(), id));
         break;
       case MACRO_VALUE::kNothing:
         break;
@@ -236,7 +227,7 @@ class EXPANDER {
     }
     if (HELP_NUMBER::IsOperator(b_[at_])) {
       const std::string written = Trimmed(SkipTo([](char c) { return c == ')' || c == '"'; }));
-      Error(Format(kHelpBadIndex, written.c_str()));
+      Error(FormatText(kHelpBadIndex, written.c_str()));
       SkipCall();
       return false;
     }

@@ -14,6 +14,7 @@
 #include "shell/termination_device.h"
 #include "shell/yesno_window.h"
 #include "toolkit/input_devices.h"
+#include "utility/help_window.h"
 
 namespace qpt {
 
@@ -82,6 +83,7 @@ QPT_APPLICATION::~QPT_APPLICATION() { TakeDown(); }
 
 void QPT_APPLICATION::TakeDown() {
   if (oomApplication == this) InstallOutOfMemoryHandler(nullptr);
+  helpWindow_.reset();
   if (windowManager_ != nullptr && messageWindow_ != nullptr &&
       windowManager_->errorSystem == messageWindow_.get()) {
     windowManager_->errorSystem = nullptr;
@@ -139,10 +141,12 @@ void QPT_APPLICATION::Start() {
       });
   // The field dictionary and the item map come after the main window: the
   // start-up defaults of the rules lock Edit items in its menu. The help
-  // window follows once it is built.
+  // window comes last; its macros read the fields.
   configuration_ = std::make_unique<CONFIGURATION>();
   mainWindow_->mapList = &configuration_->Map();
   mainWindow_->fieldList = &configuration_->Fields();
+  helpWindow_ = std::make_unique<HELP_WINDOW>(helpFileName, configuration_->Fields(),
+                                              kDefaultHelpTopic, *windowManager_);
 }
 
 int QPT_APPLICATION::Run() {
@@ -169,7 +173,7 @@ int QPT_APPLICATION::Run() {
 }
 
 void QPT_APPLICATION::CloseForLackOfMemory() {
-  // The help window goes first once it is built.
+  helpWindow_.reset();  // the help window goes first
   if (messageWindow_ != nullptr && windowManager_ != nullptr) {
     messageWindow_->ShowText(windowManager_.get(), 0, "", " &OK ", "",
                              "Heap Allocation problem : Closing Application");

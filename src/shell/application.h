@@ -21,6 +21,7 @@
 namespace qpt {
 
 class FORM_FRAMEWORK;
+class HELP_WINDOW;
 
 // Free memory below which start-up warns.
 inline constexpr std::uint64_t kWantedMemory = 150000;
@@ -65,6 +66,8 @@ class QPT_APPLICATION {
   MAIN_WINDOW& MainWindow() { return *mainWindow_; }
   // The field list and the map list over it, made during Start.
   CONFIGURATION& Configuration() { return *configuration_; }
+  // The help system, made last by Start from helpFileName.
+  HELP_WINDOW& HelpWindow() { return *helpWindow_; }
 
   // The palettes as they were before the settings were applied (for the
   // colours window).
@@ -88,6 +91,7 @@ class QPT_APPLICATION {
   std::unique_ptr<MESSAGE_WINDOW> messageWindow_;
   std::unique_ptr<FORM_FRAMEWORK> forms_;
   std::unique_ptr<CONFIGURATION> configuration_;
+  std::unique_ptr<HELP_WINDOW> helpWindow_;
   MAIN_WINDOW* mainWindow_ = nullptr;  // owned by the window manager
 };
 

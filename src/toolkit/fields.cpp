@@ -246,7 +246,10 @@ void UI_TEXT::SetText(std::string text) {
   firstLine_ = 0;
 }
 
-std::vector<std::string> UI_TEXT::Lines() const { return WrapText(text_, region.Width()); }
+std::vector<std::string> UI_TEXT::Lines() const {
+  const bool bar = scrollBar && region.Width() > 1;
+  return WrapText(text_, bar ? region.Width() - 1 : region.Width());
+}
 
 void UI_TEXT::ScrollBy(int lines) {
   const int last = std::max(0, static_cast<int>(Lines().size()) - region.Height());
@@ -273,7 +276,16 @@ EVENT_CODE UI_TEXT::Event(const UI_EVENT& event) {
     default:
       break;
   }
-  if (event.IsMouse()) return ccode;
+  if (event.IsMouse()) {
+    const UI_REGION area = ScreenRegion();
+    if (event.rawCode & M_WHEEL_UP) ScrollBy(-1);
+    if (event.rawCode & M_WHEEL_DOWN) ScrollBy(1);
+    if (scrollBar && ccode == L_BEGIN_SELECT && event.position.column == area.right) {
+      if (event.position.line == area.top) ScrollBy(-1);
+      if (event.position.line == area.bottom) ScrollBy(1);
+    }
+    return ccode;
+  }
   if (!event.IsKey() || ViewOnly()) return S_UNKNOWN;
   if (ccode == L_BACKSPACE) {
     if (!text_.empty()) text_.pop_back();
@@ -294,6 +306,16 @@ void UI_TEXT::Draw(UI_CANVAS& canvas, const UI_REGION& area) {
     const std::size_t index = static_cast<std::size_t>(firstLine_ + i);
     if (index >= lines.size()) break;
     canvas.Text(area.left, area.top + i, lines[index], attr);
+  }
+  if (!scrollBar || area.Width() <= 1) return;
+  const UI_ATTRIBUTE sb = palette_.scrollBar;
+  for (int line = area.top; line <= area.bottom; ++line) canvas.Put(area.right, line, kShade, sb);
+  canvas.Put(area.right, area.top, kArrowUp, sb);
+  if (area.Height() > 1) canvas.Put(area.right, area.bottom, kArrowDown, sb);
+  const int track = area.Height() - 2;
+  const int last = static_cast<int>(lines.size()) - area.Height();
+  if (track > 0 && last > 0) {
+    canvas.Put(area.right, area.top + 1 + firstLine_ * (track - 1) / last, kBlock, sb);
   }
 }
 

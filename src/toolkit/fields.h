@@ -70,9 +70,12 @@ class UI_TEXT : public UI_WINDOW_OBJECT {
           std::uint16_t options = WOF_NO_FLAGS);
   std::string Text() const override { return text_; }
   void SetText(std::string text);
-  // The lines as shown at the field's width.
+  // The lines as shown at the field's width (less the scroll bar's column).
   std::vector<std::string> Lines() const;
   int FirstLine() const { return firstLine_; }
+  // A vertical scroll bar in the last column: its arrows (and the wheel)
+  // scroll the text.
+  bool scrollBar = false;
 
   EVENT_CODE Event(const UI_EVENT& event) override;
   void Draw(UI_CANVAS& canvas, const UI_REGION& area) override;
