@@ -165,11 +165,17 @@ int QPT_APPLICATION::Run() {
       em.Get(event, Q_NORMAL);
     }
     if (const int sig = TerminationRequested(); sig != 0) return 128 + sig;
-    if (helpState == 1) helpState = 0;
-    if (event.type == S_CLOSE && helpState != 0) helpState = 1;
-    NoteFreeMemory();
-    if (windowManager_->Event(event) == L_EXIT) return 0;
+    if (Dispatch(event) == L_EXIT) return 0;
   }
+}
+
+EVENT_CODE QPT_APPLICATION::Dispatch(const UI_EVENT& event) {
+  // The help window's closing lasts one pass: the window it uncovers takes
+  // no commit from becoming current again.
+  if (helpState == 1) helpState = 0;
+  if (event.type == S_CLOSE && helpState != 0) helpState = 1;
+  NoteFreeMemory();
+  return windowManager_->Event(event);
 }
 
 void QPT_APPLICATION::CloseForLackOfMemory() {

@@ -54,6 +54,10 @@ class QPT_APPLICATION {
   // or a termination signal arrives. Returns the exit status: 0, or 128 plus
   // the signal's number.
   int Run();
+  // One pass of the loop for an event taken from the queue: the help state
+  // steps, the smallest free memory is noted, and the window manager gets
+  // the event. Returns the window manager's code.
+  EVENT_CODE Dispatch(const UI_EVENT& event);
 
   // Out of memory: takes the help window down, tells the user and ends the
   // program with exit status 1. Never returns.

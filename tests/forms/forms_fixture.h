@@ -100,7 +100,7 @@ class FormsTest : public ShellTest {
         events.DeviceState(E_MOUSE, DM_NORMAL);
         continue;
       }
-      app_->WindowManager().Event(event);
+      app_->Dispatch(event);  // as the main loop does
     }
   }
 

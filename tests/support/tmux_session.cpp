@@ -1,0 +1,91 @@
+#include "support/tmux_session.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace qpt::test {
+
+namespace {
+
+const std::string kBinary = std::string(QPT_BINARY_DIR) + "/src/qpt";
+
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    std::array<char, 4096> buf{};
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    pclose(p);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool TmuxSession::Available(std::string& why) {
+  if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+    why = "tmux is missing";
+    return false;
+  }
+  if (access(kBinary.c_str(), X_OK) != 0) {
+    why = kBinary + " is not built";
+    return false;
+  }
+  return true;
+}
+
+TmuxSession::TmuxSession() {
+  char tmpl[] = "/tmp/qpt-tmux-session-XXXXXX";
+  if (mkdtemp(tmpl) != nullptr) dir_ = tmpl;
+  static int sessions = 0;
+  tmux_ = "LANG=C.UTF-8 tmux -u -L qpt-session-" + std::to_string(getpid()) + "-" +
+          std::to_string(++sessions) + " ";
+}
+
+TmuxSession::~TmuxSession() {
+  std::system((tmux_ + "kill-server >/dev/null 2>&1").c_str());
+  if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
+}
+
+bool TmuxSession::Start(const std::string& arguments) {
+  if (dir_.empty()) return false;
+  // The pane runs a script, so no shell on the way expands anything early.
+  const std::string script = dir_ + "/run.sh";
+  std::ofstream(script) << "cd '" << dir_ << "' && '" << kBinary << "' -t " << arguments
+                        << "\necho \"EXIT=$?\"\nsleep 60\n";
+  return std::system((tmux_ + "new-session -d -s qpt -x 80 -y 25 'sh " + script + "'").c_str()) ==
+         0;
+}
+
+std::string TmuxSession::Screen() const { return Output(tmux_ + "capture-pane -p -t qpt"); }
+
+std::string TmuxSession::WaitFor(const std::string& text, bool shown) const {
+  std::string screen;
+  for (int i = 0; i < 200; ++i) {
+    screen = Screen();
+    if (Has(screen, text) == shown) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return screen;
+}
+
+void TmuxSession::Keys(const std::string& keys) const {
+  std::system((tmux_ + "send-keys -t qpt " + keys).c_str());
+}
+
+std::string TmuxSession::LineWith(const std::string& screen, const std::string& text) {
+  const std::size_t at = screen.find(text);
+  if (at == std::string::npos) return {};
+  const std::size_t start = screen.rfind('\n', at);
+  const std::size_t end = screen.find('\n', at);
+  return screen.substr(start == std::string::npos ? 0 : start + 1,
+                       end == std::string::npos ? std::string::npos : end - start - 1);
+}
+
+}  // namespace qpt::test

@@ -1,0 +1,45 @@
+// The built program in a real terminal: `qpt -t` in an 80 x 25 pane of a
+// tmux server of its own, in a directory of its own, driven with keys and
+// read back with capture-pane.
+#pragma once
+
+#include <string>
+
+namespace qpt::test {
+
+class TmuxSession {
+ public:
+  // Whether tmux and the built program are there to run.
+  static bool Available(std::string& why);
+
+  // Makes the directory; nothing runs until Start.
+  TmuxSession();
+  // Ends the server and removes the directory.
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  const std::string& Dir() const { return dir_; }
+  // Runs `qpt -t arguments` in the directory; the pane shows "EXIT=<status>"
+  // when it ends.
+  bool Start(const std::string& arguments = "");
+
+  std::string Screen() const;
+  // Waits (up to 10 s) until the screen shows, or no longer shows, `text`;
+  // returns the screen as it was last read.
+  std::string WaitFor(const std::string& text, bool shown = true) const;
+  // Sends keys as tmux send-keys names them ("M-e", "Down", "F1", "5").
+  void Keys(const std::string& keys) const;
+
+  static bool Has(const std::string& screen, const std::string& text) {
+    return screen.find(text) != std::string::npos;
+  }
+  // The line of the screen holding `text`, or "".
+  static std::string LineWith(const std::string& screen, const std::string& text);
+
+ private:
+  std::string dir_;
+  std::string tmux_;
+};
+
+}  // namespace qpt::test
