@@ -1,11 +1,20 @@
 // qpt validate FILE, the built binary: the final validation of a data file
 // without a screen, its messages on standard error and its exit status.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "support/run_qpt.h"
+
+extern "C" char** environ;
 
 namespace qpt {
 namespace {
@@ -64,6 +73,79 @@ TEST_F(ValidateCommand, ValidatingChangesNoFile) {
   const std::string before = test::ReadFile(dir_ + "/bad.dat");
   EXPECT_EQ(Run({"validate", "bad.dat"}).status, 1);
   EXPECT_EQ(test::ReadFile(dir_ + "/bad.dat"), before);
+}
+
+// Each of these configurations is refused by its rule's bounds on the form
+// it belongs to, with that rule's message and the element named.
+TEST_F(ValidateCommand, RefusedConfigurationsNameTheRuleAndTheField) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> set;  // applied to good.dat, in order
+    std::string message, refused;
+  } const cases[] = {
+      {"a Regional network keeps the National area field length",
+       {"ntType=\"Regional\""},
+       "ERROR! Out of bounds - 7 is greater than 4",
+       "Refused on the form \"Network - Identity\": areaFldLen = 7"},
+      {"a conventional channel outside the band of a new radio type",
+       {"convChan_rxFreq[0]=146.5", "convChan_txFreq[0]=146.5",
+        "radioType=\"Q7310-5XX(400-470MHz)\""},
+       "ERROR! Out of bounds - 146.50000 is less than 400.00000",
+       "Refused on the form \"Unit - Conventional Channels\": convChan_rxFreq[0] = 146.50000"},
+      // A block's stop pushes the next block's start past that block's stop.
+      {"a trunked channel block whose start is past its stop",
+       {"trunkChanBlk_chanStop[0]=100", "trunkChanBlk_chanStop[1]=200",
+        "trunkChanBlk_rxFreq[1]=150.0125", "trunkChanBlk_txFreq[1]=155.0125",
+        "trunkChanBlk_chanStop[2]=300", "trunkChanBlk_rxFreq[2]=160.0125",
+        "trunkChanBlk_txFreq[2]=165.0125", "trunkChanBlk_chanStop[0]=250"},
+       "ERROR! Out of bounds - 200 is less than 251",
+       "Refused on the form \"Network - Trunked Channel Blocks\": trunkChanBlk_chanStop[1] = 200"},
+      {"the defaults, their channel block at 0 MHz",
+       {},
+       "ERROR! Out of bounds - 0.00000 is less than 136.00000",
+       "Refused on the form \"Network - Trunked Channel Blocks\": trunkChanBlk_rxFreq[0] = "
+       "0.00000, which is not set: it takes 136.00000 to 174.00000"},
+  };
+  for (const Case& c : cases) {
+    std::string file = "defaults.dat";
+    if (!c.set.empty()) {
+      file = "case.dat";
+      std::vector<std::string> args{"set", "good.dat", "-o", file, "--force"};
+      args.insert(args.end(), c.set.begin(), c.set.end());
+      const test::RunResult set = Run(args);
+      ASSERT_EQ(set.status, 0) << c.name << "\n" << set.err;
+    }
+    const test::RunResult r = Run({"validate", file});
+    EXPECT_EQ(r.status, 1) << c.name << "\n" << r.err;
+    EXPECT_EQ(r.err, c.message + "\n" + c.refused + "\nFinal Validation Error - Mapping aborted\n")
+        << c.name;
+  }
+}
+
+// What a radio holds passes: read from the simulated radio, validated.
+TEST_F(ValidateCommand, AFileReadFromTheSimulatedRadioPasses) {
+  const std::string binary = std::string(QPT_BINARY_DIR) + "/src/qpt";
+  const std::string link = dir_ + "/radio";
+  std::vector<std::string> words{binary, "simulate", "--link", link};
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t simulator = 0;
+  ASSERT_EQ(posix_spawn(&simulator, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  for (int i = 0; i < 200 && !std::filesystem::exists(link); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  const test::RunResult read = Run({"read", "--port", link, "-o", "radio.dat"});
+  const test::RunResult r = Run({"validate", "radio.dat"});
+  kill(simulator, SIGTERM);
+  waitpid(simulator, nullptr, 0);
+  ASSERT_EQ(read.status, 0) << read.err;
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "Final Validation Finished - Mapping now\n");
 }
 
 }  // namespace
