@@ -113,7 +113,7 @@ TEST_F(HelpWindowTest, ATableRowShowsItsOwnRowAndBounds) {
   Keys({K_F1});
   ASSERT_TRUE(HelpShown());
   EXPECT_EQ(Help().Title(), "Own Group Address - Number");
-  EXPECT_NE(Help().Text().find("Allowed now in row 3: 90 to 99"), std::string::npos)
+  EXPECT_NE(Help().Text().find("row 3 the limits are now 90 to 99"), std::string::npos)
       << Help().Text();
   Keys({K_ESC});
   EXPECT_EQ(CurrentId(), "ownGpAdr_number[2]");
