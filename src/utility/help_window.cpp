@@ -25,6 +25,15 @@ class HELP_FORM : public FORM_WINDOW {
     advanced |= WOAF_NO_DESTROY;
   }
 
+  // Taken off the screen: closing, for one pass of the main loop, wherever
+  // it was closed. Closed inside a message box's own loop, no close event
+  // reaches the main loop, and help would otherwise stay open for the
+  // editors, which then take no value.
+  EVENT_CODE Event(const UI_EVENT& event) override {
+    if (event.type == S_HIDE && helpState == 2) helpState = 1;
+    return FORM_WINDOW::Event(event);
+  }
+
   void Draw(UI_CANVAS& canvas, const UI_REGION& area) override {
     FitText();
     FORM_WINDOW::Draw(canvas, area);

@@ -60,8 +60,13 @@ class HelpWindowTest : public FormsTest {
 };
 
 TEST_F(HelpWindowTest, F1OnOwnIndividualNumberShowsItsTopicWithLiveBoundsAndEscClosesIt) {
-  for (RAW_KEY help : {K_F1, Alt('1')}) {
-    OpenWith(kShippedHelp);
+  const struct {
+    Screen screen;
+    RAW_KEY help;
+  } cases[] = {{Screen::kText, K_F1}, {Screen::kText, Alt('1')}, {Screen::kGraphics, K_F1}};
+  for (const auto& [screen, help] : cases) {
+    SCOPED_TRACE(DisplayName(screen));
+    OpenWith(kShippedHelp, screen);
     FORM_WINDOW* form = OpenForm(kFormUnitIdentity);
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(CurrentId(), "ownIndNum[0]");
@@ -98,6 +103,33 @@ TEST_F(HelpWindowTest, WhatWasTypedIsNotTakenAcrossTheHelpWindow) {
   EXPECT_EQ(Stored("ownIndNum"), 20);
   EXPECT_EQ(CellsAt(3, 30, 3), "20 ") << Shown();
   EXPECT_TRUE(log_.texts.empty()) << log_.texts.front();
+}
+
+TEST_F(HelpWindowTest, HelpOverAMessageBoxLeavesTheFormTakingValuesAfterwards) {
+  OpenWith(kShippedHelp);
+  ASSERT_NE(OpenForm(kFormUnitIdentity), nullptr);
+  // The refusal's box is up: F1 over it, Esc, then the box's " &OK ".
+  bool helpSeen = false;
+  log_.showing = [this, &helpSeen] {
+    After(1, [this] { display_->InjectKey(K_F1); });
+    After(2, [this, &helpSeen] {
+      helpSeen = HelpShown();
+      display_->InjectKey(K_ESC);
+    });
+    After(3, [this] { display_->InjectKey(K_ENTER); });
+  };
+  Type("19");
+  Keys({K_ENTER});
+  ASSERT_EQ(log_.texts.size(), 1u);
+  EXPECT_TRUE(helpSeen);
+  EXPECT_EQ(Stored("ownIndNum"), 20);
+  // The form takes the next value as if no help had been shown.
+  log_.showing = [this] { After(1, [this] { display_->InjectKey(K_ENTER); }); };
+  Type("55");
+  Keys({K_ENTER});
+  EXPECT_EQ(Stored("ownIndNum"), 55) << Shown();
+  EXPECT_EQ(helpState, 0);
+  EXPECT_EQ(log_.texts.size(), 1u) << log_.texts.back();
 }
 
 TEST_F(HelpWindowTest, ATableRowShowsItsOwnRowAndBounds) {
