@@ -16,7 +16,9 @@ std::string TitleOf(EVENT_CODE code) {
 EDIT_FORM::EDIT_FORM(EVENT_CODE code, std::span<const FORM_ELEMENT> layout)
     : FORM_WINDOW(0, TitleOf(code), FORM_EDIT, kEditFormLeft, kEditFormTop, kEditFormWidth,
                   kEditFormHeight),
-      code_(code),
-      complete_(BuildFormLayout(*this, layout)) {}
+      code_(code) {
+  int missing = 0;
+  complete_ = BuildFormLayout(*this, layout, &missing) && missing == 0;
+}
 
 }  // namespace qpt

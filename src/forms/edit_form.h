@@ -13,8 +13,8 @@ namespace qpt {
 class EDIT_FORM : public FORM_WINDOW {
  public:
   EVENT_CODE Code() const { return code_; }
-  // False when a placement failed (memory ran short, or an item of the
-  // layout is missing): the form holds only part of its editors.
+  // False when a placement failed (memory ran short) or an item of the
+  // layout is missing: the form holds only part of its editors.
   bool Complete() const { return complete_; }
 
  protected:
@@ -22,7 +22,7 @@ class EDIT_FORM : public FORM_WINDOW {
 
  private:
   EVENT_CODE code_;
-  bool complete_;
+  bool complete_ = false;
 };
 
 }  // namespace qpt

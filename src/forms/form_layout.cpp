@@ -15,14 +15,17 @@ namespace qpt {
 
 namespace {
 
-FI_BASE* Find(const char* identifier) {
+FI_BASE* Find(const char* identifier, int& missing) {
   FI_BASE* item = FindByIdentifier(identifier);
-  if (item == nullptr) ShowFieldError("ERROR! FieldIdentifier %s does not exist", identifier);
+  if (item == nullptr) {
+    ShowFieldError("ERROR! FieldIdentifier %s does not exist", identifier);
+    ++missing;
+  }
   return item;
 }
 
-bool PlaceField(UI_WINDOW& form, const FORM_ELEMENT& e, bool proceed) {
-  FI_BASE* item = Find(e.text);
+bool PlaceField(UI_WINDOW& form, const FORM_ELEMENT& e, bool proceed, int& missing) {
+  FI_BASE* item = Find(e.text, missing);
   if (item == nullptr) return proceed;  // reported; the rest is placed
   PLACEMENT p;
   p.accessLevel = e.level;
@@ -43,8 +46,8 @@ bool PlaceField(UI_WINDOW& form, const FORM_ELEMENT& e, bool proceed) {
 // placeholders when none is). If a row cannot be made the group is left off
 // the form; the array keeps its rows, which a form short of memory must not
 // delete from the data.
-bool PlaceRowGroup(UI_WINDOW& form, const FORM_ELEMENT& e, bool proceed) {
-  FI_BASE* found = Find(e.text);
+bool PlaceRowGroup(UI_WINDOW& form, const FORM_ELEMENT& e, bool proceed, int& missing) {
+  FI_BASE* found = Find(e.text, missing);
   FI_ARRAY* array = found != nullptr ? found->AsArray() : nullptr;
   if (array == nullptr) return proceed;  // reported; the rest is placed
   if (!proceed) return false;
@@ -54,7 +57,7 @@ bool PlaceRowGroup(UI_WINDOW& form, const FORM_ELEMENT& e, bool proceed) {
   const int rows = std::max(array->RowsInUse(), 1);
   for (int r = 0; r < rows; ++r) {
     for (const FORM_MEMBER& m : e.members) {
-      FI_BASE* member = Find(m.identifier);
+      FI_BASE* member = Find(m.identifier, missing);
       if (member == nullptr || member->GetArray() != array) {
         placed = false;
         continue;
@@ -78,8 +81,9 @@ bool PlaceRowGroup(UI_WINDOW& form, const FORM_ELEMENT& e, bool proceed) {
 
 }  // namespace
 
-bool BuildFormLayout(UI_WINDOW& form, std::span<const FORM_ELEMENT> layout) {
+bool BuildFormLayout(UI_WINDOW& form, std::span<const FORM_ELEMENT> layout, int* missing) {
   bool placed = true;
+  int notFound = 0;
   for (const FORM_ELEMENT& e : layout) {
     switch (e.kind) {
       case FORM_ELEMENT::kPrompt:
@@ -91,14 +95,15 @@ bool BuildFormLayout(UI_WINDOW& form, std::span<const FORM_ELEMENT> layout) {
         }
         break;
       case FORM_ELEMENT::kField:
-        placed = PlaceField(form, e, placed);
+        placed = PlaceField(form, e, placed, notFound);
         break;
       case FORM_ELEMENT::kRowGroup:
-        placed = PlaceRowGroup(form, e, placed);
+        placed = PlaceRowGroup(form, e, placed, notFound);
         break;
     }
   }
   if (!placed) Screen().ShowError("HeapAllocationError - not all rows could be made");
+  if (missing != nullptr) *missing = notFound;
   return placed;
 }
 

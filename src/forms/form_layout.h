@@ -39,10 +39,12 @@ struct FORM_ELEMENT {
 };
 
 // Places the layout on the form. An item or array missing from the field
-// list is reported and placed as a failure. A row group whose rows cannot all
-// be made is left off the form (its array keeps its rows). When the
-// last placement failed, "HeapAllocationError - not all rows could be made"
-// is shown. Returns the result of the last placement.
-bool BuildFormLayout(UI_WINDOW& form, std::span<const FORM_ELEMENT> layout);
+// list is reported, counted in `missing` (when given) and left out; the rest
+// is placed. A row group whose rows cannot all be made is left off the form
+// (its array keeps its rows). When the last placement failed,
+// "HeapAllocationError - not all rows could be made" is shown. Returns the
+// result of the last placement.
+bool BuildFormLayout(UI_WINDOW& form, std::span<const FORM_ELEMENT> layout,
+                     int* missing = nullptr);
 
 }  // namespace qpt

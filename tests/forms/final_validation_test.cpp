@@ -135,6 +135,18 @@ TEST_F(FinalValidation, RefusedDataIsNotProgrammed) {
   EXPECT_FALSE(stuck_);
 }
 
+// A form whose layout names an item the field list does not hold.
+class BROKEN_FORM : public EDIT_FORM {
+ public:
+  BROKEN_FORM() : EDIT_FORM(kFormUnitIdentity, kLayout) {}
+
+ private:
+  static constexpr FORM_ELEMENT kLayout[] = {
+      {.kind = FORM_ELEMENT::kField, .text = "ownIndNum", .column = 29, .line = 1, .width = 3},
+      {.kind = FORM_ELEMENT::kField, .text = "noSuchField", .column = 29, .line = 2, .width = 3},
+  };
+};
+
 // The forms the table marks, in its order; "Unit - Identity" first.
 std::vector<EVENT_CODE> MarkedForms() {
   std::vector<EVENT_CODE> out;
@@ -152,16 +164,22 @@ TEST_F(FinalValidation, WalksTheFormsInOrderAndStopsAtTheFirstFailure) {
     const char* name;
     bool bad;
     EVENT_CODE unmade;  // the maker gives nothing for this form
+    bool broken;        // ... or a form that lacks an item
     std::vector<EVENT_CODE> made;
     int result;
     std::vector<std::string> messages;
     const char* field;  // where it stopped: the refused item
   } const cases[] = {
-      {"clean", false, 0, all, 0, {}, ""},
-      {"refused value", true, 0, {kFormUnitIdentity}, -1,
+      {"clean", false, 0, false, all, 0, {}, ""},
+      {"refused value", true, 0, false, {kFormUnitIdentity}, -1,
        {"ERROR! Out of bounds - 89 is greater than 50"}, "ownIndNum"},
-      {"a form that cannot be made", false, kFormUnitIdentity, {kFormUnitIdentity}, -1,
+      {"a form that cannot be made", false, kFormUnitIdentity, false, {kFormUnitIdentity}, -1,
        {"ERROR! The form \"Unit - Identity\" could not be made."}, ""},
+      {"a form without one of its items", false, kFormUnitIdentity, true, {kFormUnitIdentity},
+       -1,
+       {"ERROR! FieldIdentifier noSuchField does not exist",
+        "ERROR! The form \"Unit - Identity\" could not be made."},
+       ""},
   };
   for (const Case& c : cases) {
     Open(Screen::kText);
@@ -174,7 +192,8 @@ TEST_F(FinalValidation, WalksTheFormsInOrderAndStopsAtTheFirstFailure) {
         app_->WindowManager(), [&statuses](const std::string& text) { statuses.push_back(text); },
         &stop, [&](EVENT_CODE command) -> std::unique_ptr<EDIT_FORM> {
           made.push_back(command);
-          return command == c.unmade ? nullptr : CreateEditForm(command);
+          if (command != c.unmade) return CreateEditForm(command);
+          return c.broken ? std::make_unique<BROKEN_FORM>() : nullptr;
         });
     Work();
     EXPECT_EQ(result, c.result) << c.name;
