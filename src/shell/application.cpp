@@ -130,6 +130,7 @@ void QPT_APPLICATION::Start() {
   main->resetFields = [this] { ResetToDefaults(configuration_->Fields()); };
   if (setUpMainWindow) setUpMainWindow(*main);
   windowManager_->Add(std::move(main));
+  display_->SetTitle(kMainTitle);  // the graphics window's caption
   // The field rules act on the forms' editors and on the Edit menu.
   forms_ = std::make_unique<FORM_FRAMEWORK>(
       *windowManager_,

@@ -26,6 +26,14 @@ EXIT_WINDOW::EXIT_WINDOW(int columns, int lines)
 }
 
 EVENT_CODE OpenExitWindow(UI_WINDOW_MANAGER& wm) {
+  // Asked again while the question is up (the window closed twice): the
+  // one question comes to the front, no second one stacks on it.
+  for (UI_WINDOW* w : wm.Windows()) {
+    if (dynamic_cast<EXIT_WINDOW*>(w) != nullptr) {
+      wm.Add(w);
+      return kExitFunctionResult;
+    }
+  }
   const UI_DISPLAY* d = wm.Display();
   const int columns = d != nullptr ? d->Columns() : 80;
   const int lines = d != nullptr ? d->Lines() : 25;

@@ -16,7 +16,8 @@ class EXIT_WINDOW : public UI_WINDOW {
   EXIT_WINDOW(int columns, int lines);
 };
 
-// The window manager's exit function: adds an EXIT_WINDOW and returns -7.
+// The window manager's exit function: adds an EXIT_WINDOW (or brings the
+// one already open to the front) and returns -7.
 EVENT_CODE OpenExitWindow(UI_WINDOW_MANAGER& windowManager);
 
 }  // namespace qpt

@@ -30,12 +30,18 @@ std::string ProgramPath(const char* argv0) {
 }
 
 // Graphics when asked for and a graphical display opens; the terminal
-// otherwise, and always with the text-mode switch.
+// otherwise, and always with the text-mode switch. A graphical display that
+// is there but cannot be used is named before the terminal takes over.
 std::unique_ptr<UI_DISPLAY> ChooseDisplay(bool textMode) {
   if (!textMode) {
-    if (auto graphics = CreateDisplay(DisplayKind::kGraphicsWindow);
+    std::string whyNot;
+    if (auto graphics = CreateGraphicsDisplay(&whyNot);
         graphics != nullptr && graphics->Installed()) {
       return graphics;
+    }
+    if (!whyNot.empty()) {
+      std::fprintf(stderr, "qpt: graphics is not available: %s; running in the terminal\n",
+                   whyNot.c_str());
     }
   }
   return CreateDisplay(DisplayKind::kTerminal);

@@ -21,6 +21,10 @@ void UI_KEYBOARD::Poll() {
   while (QueueHasRoom(eventManager) && display_.TakeInput(UI_RAW_INPUT::kResize, input)) {
     eventManager->Put(UI_EVENT(S_REDISPLAY));
   }
+  // Closing the program's window asks, as the Quit command does.
+  while (QueueHasRoom(eventManager) && display_.TakeInput(UI_RAW_INPUT::kClose, input)) {
+    eventManager->Put(UI_EVENT(L_EXIT_FUNCTION));
+  }
   // Keys stay with the display while the queue is full: none is lost.
   while (QueueHasRoom(eventManager) && display_.TakeInput(UI_RAW_INPUT::kKey, input)) {
     eventManager->Put(UI_EVENT::Key(input.code));
@@ -30,7 +34,9 @@ void UI_KEYBOARD::Poll() {
 int UI_KEYBOARD::PollFd() const { return On() ? display_.InputFd() : -1; }
 
 int UI_KEYBOARD::WaitMs() const {
-  const bool waiting = display_.HasInput(UI_RAW_INPUT::kKey) || display_.HasInput(UI_RAW_INPUT::kResize);
+  const bool waiting = display_.HasInput(UI_RAW_INPUT::kKey) ||
+                       display_.HasInput(UI_RAW_INPUT::kResize) ||
+                       display_.HasInput(UI_RAW_INPUT::kClose);
   return On() && waiting && QueueHasRoom(eventManager) ? 0 : -1;
 }
 

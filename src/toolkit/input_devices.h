@@ -11,7 +11,8 @@ class UI_DISPLAY;
 class UI_KEYBOARD : public UI_DEVICE {
  public:
   explicit UI_KEYBOARD(UI_DISPLAY& display, EVENT_CODE state = D_ON);
-  // Puts every waiting key (and a redisplay after a resize) while on.
+  // Puts every waiting key while on, a redisplay after a resize, and the
+  // exit function's code when the user closes the program's window.
   void Poll() override;
   int PollFd() const override;
   int WaitMs() const override;

@@ -34,9 +34,10 @@ struct UI_CELL {
   friend bool operator==(const UI_CELL&, const UI_CELL&) = default;
 };
 
-// One piece of raw input from the display's input side.
+// One piece of raw input from the display's input side. kClose: the user
+// asked the window system to close the program's window.
 struct UI_RAW_INPUT {
-  enum Kind { kKey, kMouse, kResize } kind = kKey;
+  enum Kind { kKey, kMouse, kResize, kClose } kind = kKey;
   EVENT_CODE code = 0;  // raw key (keys.h) or mouse state (below)
   int column = 0;       // mouse position in cells
   int line = 0;
@@ -92,6 +93,8 @@ class UI_DISPLAY {
   // Shows the buffer. `all` repaints every cell (redisplay).
   virtual void Flush(bool all = false) = 0;
   virtual void Beep() {}
+  // The caption of the program's window, where the display has one.
+  virtual void SetTitle(std::string_view) {}
 
   // The cell buffer.
   const UI_CELL& Cell(int column, int line) const;
@@ -130,10 +133,16 @@ class UI_DISPLAY {
   EVENT_CODE pointer_ = DM_NORMAL;
 };
 
-// Creates the display of a kind; an SDL2 window (kGraphicsWindow) is not
-// built yet and gives nullptr, so the caller falls back to the terminal.
-// A display that could not start reports Installed() == false.
+// Creates the display of a kind. A display that could not start reports
+// Installed() == false; the graphics window gives nullptr instead (see
+// CreateGraphicsDisplay for the reason).
 std::unique_ptr<UI_DISPLAY> CreateDisplay(DisplayKind kind);
+
+// The graphics window, when a graphical display can be opened: DISPLAY or
+// WAYLAND_DISPLAY is set and SDL opens a window on it. Otherwise nullptr, and
+// `whyNot` says why, or stays empty when there is simply no graphical
+// display to open (a terminal session), so the caller need not say so.
+std::unique_ptr<UI_DISPLAY> CreateGraphicsDisplay(std::string* whyNot = nullptr);
 
 // Decodes UTF-8 into code points (invalid bytes become U+FFFD).
 std::u32string DecodeUtf8(std::string_view text);
