@@ -227,12 +227,29 @@ TEST_F(ShellTest, QuitOpensTheExitWindow) {
          d.InjectClick(at.column + 1, at.line);
        },
        true},
+      // The window system's close button asks the same, however often it
+      // is pressed.
+      {"the program's window closed twice, then OK",
+       [](auto& d) {
+         d.InjectClose();
+         d.InjectClose();
+       },
+       [](auto& d) { d.InjectKey(K_ENTER); }, true},
+      {"the program's window closed over an open menu, Cancel",
+       [](auto& d) {
+         d.InjectKey(Alt('e'));
+         d.InjectClose();
+       },
+       [](auto& d) { d.InjectKey(K_ESC); }, false},
   };
   for (const Case& c : cases) {
     Make();
     Pump();
     c.open(*display_);
     Pump();
+    int questions = 0;
+    for (const UI_WINDOW* w : app_->WindowManager().Windows()) questions += w->Text() == "Exit QPT";
+    EXPECT_EQ(questions, 1) << c.name;
     UI_WINDOW* exitWindow = app_->WindowManager().First();
     ASSERT_NE(exitWindow, &app_->MainWindow()) << c.name << "\n" << Shown();
     EXPECT_EQ(exitWindow->Text(), "Exit QPT") << c.name;

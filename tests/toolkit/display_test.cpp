@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "toolkit_fixture.h"
 
 namespace qpt::test {
@@ -44,10 +48,55 @@ TEST(HeadlessDisplayTest, GraphicsDrawingTakesPixelsAndReadsBackByCell) {
   EXPECT_EQ(d->Cell(10, 3).attr, Attr(15, 1));
 }
 
-TEST(HeadlessDisplayTest, CreateDisplayGivesEveryHeadlessKindAndNoSdlYet) {
+// Sets an environment variable for as long as it lives (nullptr: unset).
+class Environment {
+ public:
+  Environment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~Environment() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(HeadlessDisplayTest, CreateDisplayGivesEveryHeadlessKind) {
   EXPECT_TRUE(CreateDisplay(DisplayKind::kHeadlessText)->IsText());
   EXPECT_FALSE(CreateDisplay(DisplayKind::kHeadlessGraphics)->IsText());
+}
+
+// Without a graphical display there is nothing to open and nothing to
+// explain: a terminal session simply runs in the terminal.
+TEST(GraphicsDisplayTest, NoGraphicalDisplayMeansNoWindowAndNoComplaint) {
+  Environment display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", ""), driver("SDL_VIDEODRIVER", nullptr);
+  std::string whyNot = "stale";
+  EXPECT_EQ(CreateGraphicsDisplay(&whyNot), nullptr);
+  EXPECT_EQ(whyNot, "");
   EXPECT_EQ(CreateDisplay(DisplayKind::kGraphicsWindow), nullptr);
+}
+
+// A graphical display named but not there: the reason is given.
+TEST(GraphicsDisplayTest, ADisplayThatCannotBeOpenedIsExplained) {
+  Environment display("DISPLAY", ":9999"), wayland("WAYLAND_DISPLAY", nullptr),
+      driver("SDL_VIDEODRIVER", "x11");
+  std::string whyNot;
+  EXPECT_EQ(CreateGraphicsDisplay(&whyNot), nullptr);
+  EXPECT_FALSE(whyNot.empty());
+#if !QPT_HAVE_SDL2
+  EXPECT_NE(whyNot.find("without SDL2"), std::string::npos) << whyNot;
+#endif
 }
 
 TEST(Utf8Test, RoundTripAndBadBytes) {

@@ -70,6 +70,8 @@ void UI_HEADLESS_DISPLAY::InjectResize(int columns, int lines) {
   Inject({UI_RAW_INPUT::kResize, 0, columns, lines});
 }
 
+void UI_HEADLESS_DISPLAY::InjectClose() { Inject({UI_RAW_INPUT::kClose, 0, 0, 0}); }
+
 bool UI_HEADLESS_DISPLAY::Find(std::string_view text, UI_POSITION* where) const {
   const std::u32string needle = DecodeUtf8(text);
   const auto lines = ScreenText();

@@ -30,6 +30,8 @@ class UI_HEADLESS_DISPLAY : public UI_DISPLAY {
   void InjectMouse(EVENT_CODE state, int column, int line);
   void InjectClick(int column, int line);
   void InjectResize(int columns, int lines);
+  // The user closing the program's window.
+  void InjectClose();
 
   int Flushes() const { return flushes_; }
   int Beeps() const { return beeps_; }

@@ -355,8 +355,12 @@ void UI_SDL_DISPLAY::Impl::Button(const SDL_MouseButtonEvent& b) {
 
 void UI_SDL_DISPLAY::Impl::Wheel(const SDL_MouseWheelEvent& w) {
   int notches = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -w.y : w.y;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  const int x = w.mouseX, y = w.mouseY;
+#else
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
+#endif
   int column = 0, line = 0;
   if (notches == 0 || !CellAt(x, y, false, &column, &line)) return;
   const EVENT_CODE state = notches > 0 ? M_WHEEL_UP : M_WHEEL_DOWN;
@@ -432,5 +436,6 @@ int UI_SDL_DISPLAY::Scale() const { return impl_->scale; }
 std::string UI_SDL_DISPLAY::Title() const { return SDL_GetWindowTitle(impl_->window); }
 SDL_Window* UI_SDL_DISPLAY::Window() const { return impl_->window; }
 int UI_SDL_DISPLAY::FontSize() const { return impl_->glyphs->PointSize(); }
+bool UI_SDL_DISPLAY::Sounding() const { return impl_->tone->Open(); }
 
 }  // namespace qpt

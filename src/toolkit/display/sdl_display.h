@@ -62,6 +62,8 @@ class UI_SDL_DISPLAY final : public UI_DISPLAY {
   std::string Title() const;
   SDL_Window* Window() const;
   int FontSize() const;
+  // Whether the audio device of a tone is open.
+  bool Sounding() const;
 
  private:
   UI_SDL_DISPLAY();
