@@ -55,6 +55,20 @@ bool DriverIs(const char* name) {
 
 }  // namespace
 
+// SDL's video start-up makes libdbus keep a buffer for the life of the
+// process (SDL does not shut libdbus down, by design): not a leak of ours,
+// so the leak checker of a sanitizer build is told to pass over it.
+#if defined(__SANITIZE_ADDRESS__)
+#define QPT_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QPT_LEAK_CHECKED 1
+#endif
+#endif
+#if QPT_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 UI_RGB PcColour(int index) { return kPcColours[static_cast<std::size_t>(index & 0x0F)]; }
 
 struct UI_SDL_DISPLAY::Impl {
