@@ -15,12 +15,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "bench_process.h"
 
 namespace {
 
@@ -58,41 +57,6 @@ void Stop(pid_t pid) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
   }
-}
-
-// Processor time of the process (all threads) in clock ticks.
-long long CpuTicks(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-  std::string all((std::istreambuf_iterator<char>(f)), {});
-  const auto close = all.rfind(')');
-  if (close == std::string::npos) return -1;
-  std::istringstream rest(all.substr(close + 2));
-  std::string field;
-  long long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && rest >> field; ++i) {
-    if (i == 14) utime = std::stoll(field);
-    if (i == 15) stime = std::stoll(field);
-  }
-  return utime + stime;
-}
-
-// Context switches of every thread: how often the program woke.
-long long Switches(pid_t pid, int* threads) {
-  long long total = 0;
-  *threads = 0;
-  std::error_code ec;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
-    ++*threads;
-    std::ifstream f(task.path() / "status");
-    std::string line;
-    while (std::getline(f, line)) {
-      if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-          line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
-        total += std::stoll(line.substr(line.find(':') + 1));
-      }
-    }
-  }
-  return total;
 }
 
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
@@ -171,13 +135,13 @@ int main(int argc, char** argv) {
     // The last run stays for the idle measure, once its start-up has settled.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     int threads = 0;
-    const long long ticks0 = CpuTicks(qpt);
-    const long long switches0 = Switches(qpt, &threads);
+    const long long ticks0 = bench::CpuTicks(qpt);
+    const long long switches0 = bench::Switches(qpt, &threads);
     const auto i0 = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     const double idle = std::chrono::duration<double>(Clock::now() - i0).count();
-    const long long ticks = CpuTicks(qpt) - ticks0;
-    const long long switches = Switches(qpt, &threads) - switches0;
+    const long long ticks = bench::CpuTicks(qpt) - ticks0;
+    const long long switches = bench::Switches(qpt, &threads) - switches0;
     Stop(qpt);
     const double cpu = static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
     std::printf("graphics idle for %.1f s: CPU %.3f s (%.2f %%), %.1f wake-ups/s, %d thread(s)\n",

@@ -3,43 +3,7 @@
 // the main window, then measures processor time and wake-ups while nothing
 // happens. Usage: bench_idle [QPT] [SECONDS]
 #include "bench_idle_pty.h"
-
-#include <fstream>
-#include <sstream>
-
-namespace {
-
-// User + system time of `pid` in clock ticks.
-long long CpuTicks(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-  std::string all((std::istreambuf_iterator<char>(f)), {});
-  const auto close = all.rfind(')');
-  if (close == std::string::npos) return -1;
-  std::istringstream rest(all.substr(close + 2));
-  std::string field;
-  long long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && rest >> field; ++i) {
-    if (i == 14) utime = std::stoll(field);
-    if (i == 15) stime = std::stoll(field);
-  }
-  return utime + stime;
-}
-
-// Context switches (voluntary + involuntary): how often the program woke.
-long long Switches(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  long long total = 0;
-  while (std::getline(f, line)) {
-    if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-        line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
-      total += std::stoll(line.substr(line.find(':') + 1));
-    }
-  }
-  return total;
-}
-
-}  // namespace
+#include "bench_process.h"
 
 int main(int argc, char** argv) {
   const std::string path = bench::ProgramPath(argc, argv);
@@ -56,14 +20,14 @@ int main(int argc, char** argv) {
   }
   // Let the first screen settle before measuring.
   for (int i = 0; i < 10; ++i) bench::Pump(c, 50);
-  const long long ticks0 = CpuTicks(c.pid);
-  const long long switches0 = Switches(c.pid);
+  const long long ticks0 = bench::CpuTicks(c.pid);
+  const long long switches0 = bench::Switches(c.pid);
   const auto t0 = bench::Clock::now();
   const auto end = t0 + std::chrono::seconds(seconds);
   while (bench::Clock::now() < end) bench::Pump(c, 100);
   const double elapsed = std::chrono::duration<double>(bench::Clock::now() - t0).count();
-  const long long ticks = CpuTicks(c.pid) - ticks0;
-  const long long switches = Switches(c.pid) - switches0;
+  const long long ticks = bench::CpuTicks(c.pid) - ticks0;
+  const long long switches = bench::Switches(c.pid) - switches0;
   const int status = bench::Stop(c);
   const double cpuSeconds = static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
   std::printf("idle for %.1f s: CPU %.3f s (%.2f %%), %.1f wake-ups/s, exit status %d after SIGTERM\n",

@@ -11,17 +11,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "shell/main_window.h"
+#include "support/run_qpt.h"
 #include "toolkit/palette.h"
 #include "x_screen.h"
 
@@ -29,17 +28,6 @@ namespace qpt::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    std::array<char, 65536> buf{};
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    pclose(p);
-  }
-  return out;
-}
 
 bool Installed(const char* tool) {
   return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
@@ -127,13 +115,8 @@ class GraphicsSession : public ::testing::Test {
     display_ = ":" + number;
   }
 
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), {});
-  }
-
   std::string X(const std::string& command) {
-    return Output("DISPLAY=" + display_ + " " + command + " 2>/dev/null");
+    return CommandOutput("DISPLAY=" + display_ + " " + command + " 2>/dev/null");
   }
 
   void StartProgram() {
@@ -290,3 +273,49 @@ TEST(GraphicsSession, BuiltWithoutTheGraphicsWindow) {
 }
 
 #endif
+
+#include <cstdlib>
+#include <optional>
+
+#include "support/run_qpt.h"
+
+namespace qpt::test {
+namespace {
+
+// Start-up with a graphical display named that cannot be used (no X server
+// there, or no graphics in this build): the program says why before it tries
+// the terminal; with -t it does not try graphics at all.
+TEST(GraphicsStart, AnUnusableDisplayIsNamedBeforeTheTerminalIsTried) {
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  } saved[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
+  for (Saved& s : saved) {
+    if (const char* v = std::getenv(s.name)) s.value = v;
+  }
+  setenv("DISPLAY", ":9999", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  char tmpl[] = "/tmp/qpt-start-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const RunResult graphics = RunQpt(tmpl, {});
+  const RunResult text = RunQpt(tmpl, {"-t"});
+  std::system(("rm -rf '" + std::string(tmpl) + "'").c_str());
+  for (const Saved& s : saved) {
+    if (s.value) {
+      setenv(s.name, s.value->c_str(), 1);
+    } else {
+      unsetenv(s.name);
+    }
+  }
+  // Standard input is no terminal here either: the program gives up.
+  EXPECT_EQ(graphics.status, 1);
+  EXPECT_NE(graphics.err.find("qpt: graphics is not available: "), std::string::npos) << graphics.err;
+  EXPECT_NE(graphics.err.find("needs a terminal"), std::string::npos) << graphics.err;
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.err.find("graphics is not available"), std::string::npos) << text.err;
+  EXPECT_NE(text.err.find("needs a terminal"), std::string::npos) << text.err;
+}
+
+}  // namespace
+}  // namespace qpt::test

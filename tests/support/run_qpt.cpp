@@ -1,6 +1,8 @@
 #include "support/run_qpt.h"
 
 #include <fcntl.h>
+
+#include <cstdio>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -16,6 +18,17 @@ std::string ReadFile(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[65536];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
 }
 
 void WriteFile(const std::string& path, const std::string& text) {

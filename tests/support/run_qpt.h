@@ -17,6 +17,8 @@ struct RunResult {
 RunResult RunQpt(const std::string& dir, const std::vector<std::string>& args);
 
 std::string ReadFile(const std::string& path);
+// What a shell command prints on standard output.
+std::string CommandOutput(const std::string& command);
 void WriteFile(const std::string& path, const std::string& text);
 
 }  // namespace qpt::test

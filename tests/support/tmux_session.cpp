@@ -1,8 +1,9 @@
 #include "support/tmux_session.h"
 
+#include "support/run_qpt.h"
+
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,17 +15,6 @@ namespace qpt::test {
 namespace {
 
 const std::string kBinary = std::string(QPT_BINARY_DIR) + "/src/qpt";
-
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    pclose(p);
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -63,7 +53,7 @@ bool TmuxSession::Start(const std::string& arguments) {
          0;
 }
 
-std::string TmuxSession::Screen() const { return Output(tmux_ + "capture-pane -p -t qpt"); }
+std::string TmuxSession::Screen() const { return CommandOutput(tmux_ + "capture-pane -p -t qpt"); }
 
 std::string TmuxSession::WaitFor(const std::string& text, bool shown) const {
   std::string screen;
