@@ -3,7 +3,7 @@
 # is the build's: a layer may include only itself and the layers before it.
 set -euo pipefail
 src=${1:-$(cd "$(dirname "$0")/.." && pwd)/src}
-layers=(platform state settings fields rules codec radiodb datafile help sim
+layers=(platform state settings fields rules codec radiodb datafile access help sim
         toolkit forms link utility shell cli)
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done

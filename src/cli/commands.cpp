@@ -13,6 +13,7 @@ int RunProgram(int argc, char** argv);
 int RunSimulate(int argc, char** argv);
 int RunValidate(int argc, char** argv);
 int RunDiff(int argc, char** argv);
+int RunPasswd(int argc, char** argv);
 
 namespace {
 
@@ -26,6 +27,7 @@ const Command kCommands[] = {
     {"simulate", "start a simulated radio on a pseudo-terminal", RunSimulate},
     {"validate", "run the final validation on a data file", RunValidate},
     {"diff", "print the fields in which two data files, or a file and a radio, differ", RunDiff},
+    {"passwd", "list and change the password file of the access levels", RunPasswd},
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ inline constexpr const char* kKeyCom1Device = "COM1DEVICE";
 inline constexpr const char* kKeyCom2Device = "COM2DEVICE";
 // A file that every character of a radio run is traced to; none when unset.
 inline constexpr const char* kKeyTrace = "TRACE";
+// The password file of the access levels (default: beside the program).
+inline constexpr const char* kKeyPasswordFile = "PASSWORDFILE";
 
 // Defaults the readers pass.
 inline constexpr const char* kDefaultComPort = "COM1";

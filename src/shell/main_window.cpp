@@ -88,11 +88,16 @@ EVENT_CODE MAIN_WINDOW::Activate(const UI_EVENT& event) {
   const EVENT_CODE ccode = UI_WINDOW::Event(event);
   const bool hasTable = passwordTableHasEntries && passwordTableHasEntries();
   if (activated_ == 0) {
+    // Marked first: a message shown from here makes this window current
+    // again before the first activation is over.
+    activated_ = 1;
     if (hasTable) {
-      if (passwordWindow && windowManager != nullptr) {
-        if (auto window = passwordWindow(&level_)) windowManager->Add(std::move(window));
+      std::unique_ptr<UI_WINDOW> window;
+      if (passwordWindow && windowManager != nullptr) window = passwordWindow(&level_);
+      if (window != nullptr) {
+        windowManager->Add(std::move(window));
       } else {
-        // No password window yet: the program starts as after an empty
+        // No password can be asked: the program starts as after an empty
         // password, at the lowest level.
         level_ = 0;
         ApplyLevels();
@@ -100,7 +105,6 @@ EVENT_CODE MAIN_WINDOW::Activate(const UI_EVENT& event) {
     }
     accessLevel = level_;
     statusLine_->SetText(fileName_);
-    activated_ = 1;
   } else if (levelsApplied_ == 0 && hasTable) {
     ApplyLevels();
     accessLevel = level_;

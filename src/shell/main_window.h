@@ -46,7 +46,8 @@ class MAIN_WINDOW : public UI_WINDOW {
 
   // The password window, when one is installed: made on the first
   // activation, it writes the access level through the pointer it is given.
-  // Without one the program starts as after an empty password (level 0).
+  // Without one, or when it makes none, the program starts as after an empty
+  // password (level 0).
   std::function<std::unique_ptr<UI_WINDOW>(std::int16_t* level)> passwordWindow;
   // Whether the password table holds at least one entry. With none, no
   // password is asked and the Edit menu keeps its state at creation.

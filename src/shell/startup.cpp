@@ -9,25 +9,19 @@
 #include "datafile/configuration_file.h"
 #include "platform/beep.h"
 #include "platform/memory.h"
+#include "platform/program_path.h"
 #include "settings/settings.h"
 #include "settings/settings_keys.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
 #include "shell/message_window.h"
+#include "shell/password_window.h"
 #include "state/state.h"
 #include "toolkit/display/terminal_display.h"
 
 namespace qpt {
 
 namespace {
-
-// The program's own path: the running executable, else what argv[0] says.
-std::string ProgramPath(const char* argv0) {
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) return self.string();
-  return argv0 != nullptr ? argv0 : "qpt";
-}
 
 // Graphics when asked for and a graphical display opens; the terminal
 // otherwise, and always with the text-mode switch. A graphical display that
@@ -69,7 +63,7 @@ void LoadStartupFile(QPT_APPLICATION& app, const std::string& path) {
 int RunInteractive(int argc, char** argv) {
   heapAtStart = platform::FreeMemory();
   smallestHeap = platform::FreeMemory();
-  const std::string helpFile = HelpFileName(ProgramPath(argc > 0 ? argv[0] : nullptr));
+  const std::string helpFile = HelpFileName(platform::ProgramPath(argc > 0 ? argv[0] : nullptr));
   // The palette settings; their tables come with the colours window, which
   // then applies an index other than 255 here.
   std::int16_t foreground = 255;
@@ -87,6 +81,8 @@ int RunInteractive(int argc, char** argv) {
   {
     QPT_APPLICATION app(std::move(display));
     app.helpFileName = helpFile;
+    const std::string passwords = PasswordFilePath();
+    app.setUpMainWindow = [&passwords](MAIN_WINDOW& main) { UsePasswordFile(main, passwords); };
     app.Start();
     if (auto file = StartupDataFile(argc, argv)) LoadStartupFile(app, *file);
     status = app.Run();

@@ -45,6 +45,9 @@ class TerminalForms : public ::testing::Test {
   }
   // `qpt -t` and its further arguments, in the test's directory.
   void Start(const std::string& arguments = "") {
+    // An empty password table: no password is asked.
+    test::WriteFile(dir_ + "/none.passwd", "");
+    test::WriteFile(dir_ + "/RCF.INI", "PASSWORDFILE = \"" + dir_ + "/none.passwd\"\n");
     const std::string script = dir_ + "/run.sh";
     std::ofstream(script) << "cd '" << dir_ << "' && '" << binary_ << "' -t " << arguments
                           << "\necho \"EXIT=$?\"\nsleep 60\n";

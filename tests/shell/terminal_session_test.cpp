@@ -38,6 +38,9 @@ class TerminalSession : public ::testing::Test {
     static int sessions = 0;
     tmux_ = "LANG=C.UTF-8 tmux -u -L qpt-test-" + std::to_string(getpid()) + "-" +
             std::to_string(++sessions) + " ";
+    // An empty password table: no password is asked.
+    std::ofstream(dir_ + "/none.passwd") << "";
+    std::ofstream(dir_ + "/RCF.INI") << "PASSWORDFILE = \"" << dir_ << "/none.passwd\"\n";
     // The pane runs a script, so no shell on the way expands anything early.
     const std::string script = dir_ + "/run.sh";
     std::ofstream(script) << "cd '" << dir_ << "' && '" << binary << "' -t\n"

@@ -35,9 +35,12 @@ void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-RunResult RunQpt(const std::string& dir, const std::vector<std::string>& args) {
+RunResult RunQpt(const std::string& dir, const std::vector<std::string>& args,
+                 const std::string& input) {
   const std::string binary = QPT_BINARY_DIR "/src/qpt";
   const std::string outPath = dir + "/.stdout", errPath = dir + "/.stderr";
+  const std::string inPath = dir + "/.stdin";
+  WriteFile(inPath, input);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(binary.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -46,7 +49,7 @@ RunResult RunQpt(const std::string& dir, const std::vector<std::string>& args) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
@@ -64,6 +67,7 @@ RunResult RunQpt(const std::string& dir, const std::vector<std::string>& args) {
   result.err = ReadFile(errPath);
   unlink(outPath.c_str());
   unlink(errPath.c_str());
+  unlink(inPath.c_str());
   return result;
 }
 

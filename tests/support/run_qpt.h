@@ -13,8 +13,9 @@ struct RunResult {
   std::string err;
 };
 
-// QPT_BINARY_DIR "/src/qpt" with args, in dir.
-RunResult RunQpt(const std::string& dir, const std::vector<std::string>& args);
+// QPT_BINARY_DIR "/src/qpt" with args, in dir; standard input reads `input`.
+RunResult RunQpt(const std::string& dir, const std::vector<std::string>& args,
+                 const std::string& input = "");
 
 std::string ReadFile(const std::string& path);
 // What a shell command prints on standard output.

@@ -45,6 +45,11 @@ TmuxSession::~TmuxSession() {
 
 bool TmuxSession::Start(const std::string& arguments) {
   if (dir_.empty()) return false;
+  if (!askPassword) {
+    std::ofstream(dir_ + "/none.passwd") << "";
+    std::ofstream(dir_ + "/RCF.INI", std::ios::app)
+        << "PASSWORDFILE = \"" << dir_ << "/none.passwd\"\n";
+  }
   // The pane runs a script, so no shell on the way expands anything early.
   const std::string script = dir_ + "/run.sh";
   std::ofstream(script) << "cd '" << dir_ << "' && '" << kBinary << "' -t " << arguments
@@ -67,6 +72,32 @@ std::string TmuxSession::WaitFor(const std::string& text, bool shown) const {
 
 void TmuxSession::Keys(const std::string& keys) const {
   std::system((tmux_ + "send-keys -t qpt " + keys).c_str());
+}
+
+void TmuxSession::Type(const std::string& text) const {
+  std::system((tmux_ + "send-keys -t qpt -l '" + text + "'").c_str());
+}
+
+std::string TmuxSession::ColouredScreen() const {
+  return Output(tmux_ + "capture-pane -e -p -t qpt");
+}
+
+bool TmuxSession::Greyed(const std::string& colouredScreen, const std::string& text) {
+  const std::size_t at = colouredScreen.find(text);
+  if (at == std::string::npos) return false;
+  // The last foreground colour set before the text on its line.
+  const std::size_t lineStart = colouredScreen.rfind('\n', at) + 1;
+  for (std::size_t from = colouredScreen.rfind("\x1b[", at);
+       from != std::string::npos && from >= lineStart;
+       from = from == 0 ? std::string::npos : colouredScreen.rfind("\x1b[", from - 1)) {
+    const std::size_t m = colouredScreen.find('m', from);
+    const std::string code = colouredScreen.substr(from + 2, m - from - 2);
+    if (code == "90") return true;
+    if (code == "0" || code == "39" || (code.size() == 2 && (code[0] == '3' || code[0] == '9'))) {
+      return false;
+    }
+  }
+  return false;
 }
 
 std::string TmuxSession::LineWith(const std::string& screen, const std::string& text) {

@@ -21,8 +21,10 @@ class TmuxSession {
 
   const std::string& Dir() const { return dir_; }
   // Runs `qpt -t arguments` in the directory; the pane shows "EXIT=<status>"
-  // when it ends.
+  // when it ends. Unless askPassword is set, the settings file there names an
+  // empty password table, so that no password is asked.
   bool Start(const std::string& arguments = "");
+  bool askPassword = false;
 
   std::string Screen() const;
   // Waits (up to 10 s) until the screen shows, or no longer shows, `text`;
@@ -30,6 +32,12 @@ class TmuxSession {
   std::string WaitFor(const std::string& text, bool shown = true) const;
   // Sends keys as tmux send-keys names them ("M-e", "Down", "F1", "5").
   void Keys(const std::string& keys) const;
+  // Types a text as it is (no key names).
+  void Type(const std::string& text) const;
+  // The screen with its colour sequences.
+  std::string ColouredScreen() const;
+  // Whether the text is drawn greyed out (dark grey) on a coloured screen.
+  static bool Greyed(const std::string& colouredScreen, const std::string& text);
 
   static bool Has(const std::string& screen, const std::string& text) {
     return screen.find(text) != std::string::npos;
