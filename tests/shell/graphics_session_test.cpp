@@ -120,6 +120,9 @@ class GraphicsSession : public ::testing::Test {
   }
 
   void StartProgram() {
+    // An empty password table: no password is asked.
+    WriteFile(dir_ + "/none.passwd", "");
+    WriteFile(dir_ + "/RCF.INI", "PASSWORDFILE = \"" + dir_ + "/none.passwd\"\n");
     qpt_ = Spawn({binary_}, {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy"}, dir_,
                  dir_ + "/qpt.out", dir_ + "/qpt.err");
     const auto deadline = Clock::now() + std::chrono::seconds(15);

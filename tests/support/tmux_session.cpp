@@ -79,7 +79,7 @@ void TmuxSession::Type(const std::string& text) const {
 }
 
 std::string TmuxSession::ColouredScreen() const {
-  return Output(tmux_ + "capture-pane -e -p -t qpt");
+  return CommandOutput(tmux_ + "capture-pane -e -p -t qpt");
 }
 
 bool TmuxSession::Greyed(const std::string& colouredScreen, const std::string& text) {
