@@ -1,9 +1,7 @@
-#include "cli/commands.h"
+#include "cli/top_level.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
-  if (const qpt::cli::Command* cmd = qpt::cli::FindCommand(argc, argv)) {
-    return cmd->run(argc - 1, argv + 1);
-  }
+  if (const auto status = qpt::cli::RunCommandLine(argc, argv)) return *status;
   return qpt::RunInteractive(argc, argv);
 }

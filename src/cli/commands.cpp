@@ -32,6 +32,8 @@ const Command kCommands[] = {
 
 }  // namespace
 
+std::span<const Command> Commands() { return kCommands; }
+
 const Command* FindCommand(int argc, char** argv) {
   if (argc < 2) return nullptr;
   for (const Command& c : kCommands) {

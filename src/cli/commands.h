@@ -2,6 +2,8 @@
 // instead of the interactive program.
 #pragma once
 
+#include <span>
+
 namespace qpt::cli {
 
 // Exit statuses of every batch command.
@@ -19,6 +21,9 @@ struct Command {
   const char* summary;
   int (*run)(int argc, char** argv);  // argv[0] is the command name
 };
+
+// Every command, in the order the help lists them.
+std::span<const Command> Commands();
 
 // The command named by argv[1], or nullptr when argv[1] names none.
 const Command* FindCommand(int argc, char** argv);

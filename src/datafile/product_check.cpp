@@ -18,7 +18,8 @@ int TwoDigits(std::string_view text, std::size_t pos) {
 bool CheckProduct(std::string_view type, std::string_view version) {
   const int major = TwoDigits(version, 0);
   const int minor = TwoDigits(version, 2);
-  const bool accepted = major >= 0 && major <= 2 && minor >= 0 && minor < 2 &&
+  const bool accepted = major >= 0 && major <= kNewestMajorVersion && minor >= 0 &&
+                        minor <= kNewestMinorVersion &&
                         type.substr(0, kProductTag.size()) == kProductTag;
   // The layout is the one of the data that came from, or goes to, an
   // accepted radio or file: a refused one leaves it alone, so that the

@@ -44,6 +44,11 @@ TmuxSession::~TmuxSession() {
 }
 
 bool TmuxSession::Start(const std::string& arguments) {
+  return Run("-t " + arguments);
+}
+
+bool TmuxSession::Run(const std::string& arguments, const std::string& env, int columns,
+                      int lines) {
   if (dir_.empty()) return false;
   if (!askPassword) {
     std::ofstream(dir_ + "/none.passwd") << "";
@@ -52,9 +57,10 @@ bool TmuxSession::Start(const std::string& arguments) {
   }
   // The pane runs a script, so no shell on the way expands anything early.
   const std::string script = dir_ + "/run.sh";
-  std::ofstream(script) << "cd '" << dir_ << "' && '" << kBinary << "' -t " << arguments
-                        << "\necho \"EXIT=$?\"\nsleep 60\n";
-  return std::system((tmux_ + "new-session -d -s qpt -x 80 -y 25 'sh " + script + "'").c_str()) ==
+  std::ofstream(script) << "cd '" << dir_ << "' && env " << env << " '" << kBinary << "' "
+                        << arguments << "\necho \"EXIT=$?\"\nsleep 60\n";
+  const std::string size = "-x " + std::to_string(columns) + " -y " + std::to_string(lines);
+  return std::system((tmux_ + "new-session -d -s qpt " + size + " 'sh " + script + "'").c_str()) ==
          0;
 }
 

@@ -25,6 +25,10 @@ class TmuxSession {
   // empty password table, so that no password is asked.
   bool Start(const std::string& arguments = "");
   bool askPassword = false;
+  // Runs `env qpt arguments` (env: assignments such as "TERM=dumb", or "-u
+  // TERM") in a pane of columns x lines; "EXIT=<status>" shows when it ends.
+  bool Run(const std::string& arguments, const std::string& env = "", int columns = 80,
+           int lines = 25);
 
   std::string Screen() const;
   // Waits (up to 10 s) until the screen shows, or no longer shows, `text`;
