@@ -46,6 +46,9 @@ function(qpt_add_test name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock qpt_options)
   target_compile_definitions(${name} PRIVATE
     QPT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QPT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # The user's data (radio backups) goes to the build tree, never to the
+  # home directory of whoever runs the tests.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" PROPERTIES TIMEOUT 120)
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" PROPERTIES TIMEOUT 120
+    ENVIRONMENT "XDG_DATA_HOME=${PROJECT_BINARY_DIR}/test-data")
 endfunction()

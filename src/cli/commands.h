@@ -14,6 +14,8 @@ enum ExitStatus : int {
   kExitUsage = 2,
   kExitFile = 3,      // unreadable, not of this product, or not writable
   kExitLink = 4,      // the radio link failed
+  kExitVerify = 5,    // the read-back after programming differs from what was written
+  kExitPartly = 6,    // the radio was left partly programmed
 };
 
 struct Command {

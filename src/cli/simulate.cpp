@@ -65,9 +65,25 @@ int RunSimulate(int argc, char** argv) {
   app.add_option("--drop-char", faults.dropChar, "lose the N-th character sent");
   app.add_option("--bad-checksum", faults.badChecksum, "spoil the checksum of the N-th record sent");
   app.add_option("--silent-after", faults.silentAfter, "answer nothing after N commands");
+  std::string wrongByte;
+  app.add_option("--wrong-byte", wrongByte,
+                 "ITEM:OFFSET stores that item with the byte at OFFSET changed")
+      ->type_name("ITEM:OFFSET");
+  app.add_option("--pull-after-writes", faults.pullAfterWrites,
+                 "the cable is pulled once N records of item writes have been taken");
   app.add_option("--type", identity.radioType, "the radio type reported");
   app.add_option("--db-version", identity.databaseVersion, "the database version reported");
   if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
+  if (!wrongByte.empty()) {
+    int used = 0;
+    if (std::sscanf(wrongByte.c_str(), "%d:%d%n", &faults.wrongByteItem, &faults.wrongByteOffset,
+                    &used) != 2 ||
+        static_cast<std::size_t>(used) != wrongByte.size() || faults.wrongByteItem < 1 ||
+        faults.wrongByteItem > 255 || faults.wrongByteOffset < 0) {
+      std::cerr << "qpt simulate: --wrong-byte " << wrongByte << ": expected ITEM:OFFSET\n";
+      return kExitUsage;
+    }
+  }
   for (const std::string& text : faultTexts) {
     SimFault fault;
     if (!ParseFault(text, fault)) {

@@ -40,6 +40,11 @@ inline constexpr EVENT_CODE kStepList = 12012;
 inline constexpr EVENT_CODE kStepReadItems = 12013;
 inline constexpr EVENT_CODE kStepWriteItems = 12014;
 inline constexpr EVENT_CODE kStepMapping = 12015;
+// The steps a safe program run adds, and the answers to its band question.
+inline constexpr EVENT_CODE kStepRadioImage = 12040;  // back up, check the band
+inline constexpr EVENT_CODE kStepVerify = 12041;      // compare what was read back
+inline constexpr EVENT_CODE kAnswerProgramOtherBand = 12042;
+inline constexpr EVENT_CODE kAnswerLeaveOtherBand = 12043;
 inline constexpr EVENT_CODE kRetryButton = 12019;
 inline constexpr EVENT_CODE kCancelButton = 10030;
 inline constexpr EVENT_CODE kCloseRequest = 10037;  // Escape, Alt+F4, system menu

@@ -18,19 +18,30 @@ namespace {
 
 constexpr int kBarWidth = 40;
 
-// Progress and messages on standard error.
+// Progress and messages on standard error: a bar on a terminal; otherwise,
+// as a log would want it, a line per step and per tenth of its items.
 class TerminalView : public RadioView {
  public:
   TerminalView() : tty_(isatty(STDERR_FILENO) == 1) {}
   ~TerminalView() override { EndLine(); }
 
   void SetStatus(std::string_view text) override {
-    if (!text.empty()) status_ = text;
+    if (!text.empty() && text != status_) {
+      status_ = text;
+      tenths_ = 0;
+      // No one can press Escape in a batch run: its failure says what it did.
+      if (!tty_ && text != StepStatusText(kLinkFailure)) Line(status_);
+    }
     Draw();
   }
   void SetButton(EVENT_CODE) override {}
   void SetPercent(int percent) override {
     percent_ = percent > 100 ? 100 : percent;
+    if (percent_ == 0) tenths_ = 0;
+    if (!tty_ && percent_ / 10 > tenths_) {
+      tenths_ = percent_ / 10;
+      Line(status_ + " " + std::to_string(tenths_ * 10) + "%");
+    }
     Draw();
   }
   void SetValueText(int index, std::string_view text) override {
@@ -40,12 +51,13 @@ class TerminalView : public RadioView {
     std::fprintf(stderr, "%-28s %.*s\n", kLabels[static_cast<std::size_t>(index)],
                  static_cast<int>(text.size()), text.data());
   }
-  void ShowMessage(std::string_view text) override {
+  void ShowMessage(std::string_view text) override { Line(text); }
+
+ private:
+  void Line(std::string_view text) {
     EndLine();
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   }
-
- private:
   void Draw() {
     if (!tty_) return;
     const int filled = percent_ * kBarWidth / 100;
@@ -62,6 +74,7 @@ class TerminalView : public RadioView {
   bool tty_;
   bool drawn_ = false;
   int percent_ = 0;
+  int tenths_ = 0;  // of the current step, the last tenth told
   std::string status_;
 };
 
@@ -119,6 +132,7 @@ RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command,
   RadioProcedure procedure(map, command, events, view, check);
   if (!device.empty()) procedure.UsePort(1);
   procedure.UseTrace(options.trace);
+  if (options.safe) procedure.UseSafety(options.safety);
 
   RadioBatchResult result;
   bool closing = false;
@@ -136,6 +150,7 @@ RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command,
         [[fallthrough]];
       case RadioProcedure::Outcome::kFailed:
       case RadioProcedure::Outcome::kStopped:
+      case RadioProcedure::Outcome::kMismatch:
         closing = true;
         events.Put(UI_EVENT(kStepClose));
         break;
@@ -149,20 +164,21 @@ RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command,
     result.message = procedure.LastMessage();
     result.systemError = io->SystemError();
   }
+  result.report = procedure.Report();
   return result;
 }
 
-bool RunRadioCommand(const char* name, MAPLIST& map, EVENT_CODE command,
-                     const RadioBatchOptions& options) {
+RadioBatchResult RunRadioCommand(const char* name, MAPLIST& map, EVENT_CODE command,
+                                 const RadioBatchOptions& options) {
   const std::string& device = options.device;
-  const RadioBatchResult result = RunRadioBatch(map, command, options);
-  if (result.done) return true;
+  RadioBatchResult result = RunRadioBatch(map, command, options);
+  if (result.done) return result;
   if (!result.systemError.empty()) {
     std::fprintf(stderr, "qpt %s: %s: %s\n", name, device.empty() ? "the port" : device.c_str(),
                  result.systemError.c_str());
   }
   if (result.interrupted) std::fprintf(stderr, "qpt %s: interrupted; the port was closed\n", name);
-  return false;
+  return result;
 }
 
 }  // namespace qpt

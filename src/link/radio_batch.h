@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "link/program_report.h"
 #include "toolkit/event.h"
 
 namespace qpt {
@@ -13,25 +14,29 @@ namespace qpt {
 class MAPLIST;
 
 struct RadioBatchResult {
-  bool done = false;        // the run finished
+  bool done = false;        // the run finished (for a program run: and verified if asked)
   std::string message;      // the failure or stop message (already shown)
   std::string systemError;  // what the system said about the port, or empty
   bool interrupted = false;
+  ProgramReport report;     // what a program run did
 };
 
 struct RadioBatchOptions {
   std::string device;  // the serial device, or empty for the one COMPORT names
   std::string trace;   // a file to trace every character of the run to, or empty
+  bool safe = false;   // a program run made safe with:
+  ProgramSafety safety;
 };
 
 // command: kCommandRead or kCommandProgram. SIGINT, SIGTERM and SIGHUP cancel
-// the run as Escape does (the port is closed in order).
+// the run as Escape does (the port is closed in order). Progress goes to
+// standard error: a bar on a terminal, else a line per step and per tenth of
+// its items.
 RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command, const RadioBatchOptions& options);
 
 // RunRadioBatch for the batch command name ("read"), which also reports on
 // standard error what the system said about the port and an interruption.
-// True when the run finished.
-bool RunRadioCommand(const char* name, MAPLIST& map, EVENT_CODE command,
+RadioBatchResult RunRadioCommand(const char* name, MAPLIST& map, EVENT_CODE command,
                      const RadioBatchOptions& options);
 
 }  // namespace qpt

@@ -1,5 +1,6 @@
 #include "link/radio_procedure.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -7,9 +8,11 @@
 #include "datafile/product_check.h"
 #include "codec/error_table.h"
 #include "codec/link_message.h"
+#include "forms/form_codes.h"
 #include "link/link_trace.h"
 #include "link/radio_configuration.h"
 #include "platform/serial_port.h"
+#include "radiodb/item_map.h"
 #include "radiodb/map_list.h"
 #include "settings/settings_keys.h"
 #include "toolkit/event_manager.h"
@@ -22,7 +25,7 @@ struct StepText {
   std::string_view text;
 };
 
-constexpr std::array<StepText, 11> kStepTexts{{
+constexpr std::array<StepText, 12> kStepTexts{{
     {kStepClose, "Closing Existing Port..."},
     {kStepEstablish, "Establishing Serial Link to Radio..."},
     {kStepConfiguration, "Reading Configuration..."},
@@ -33,8 +36,14 @@ constexpr std::array<StepText, 11> kStepTexts{{
     {kStepReadItems, "Reading Database Items..."},
     {kStepWriteItems, "Writing Database Items..."},
     {kStepMapping, "Mapping Items..."},
+    {kStepRadioImage, "Saving the Backup..."},
     {kLinkFailure, "ERROR! Hit ESC to abort the Procedure !!!"},
 }};
+
+// The status texts of the reading passes of a safe program run.
+constexpr std::string_view kBackupStatus = "Backing Up Database Items...";
+constexpr std::string_view kRadioTypeStatus = "Reading Radio Type...";
+constexpr std::string_view kVerifyStatus = "Verifying Database Items...";
 
 constexpr int kLargestItem = 4096;
 constexpr std::size_t kLongestSizeText = 4;
@@ -43,7 +52,13 @@ constexpr int kLinkMaxRetriesOfSize = 3;
 
 bool IsStep(EVENT_CODE code) {
   return code == kStepClose || code == kStepEstablish ||
-         (code >= kStepConfiguration && code <= kStepMapping);
+         (code >= kStepConfiguration && code <= kStepMapping) || code == kStepRadioImage ||
+         code == kStepVerify;
+}
+
+bool IsBandAnswer(EVENT_CODE code) {
+  return code == kAnswerProgramOtherBand || code == kAnswerLeaveOtherBand ||
+         code == E_QUESTION_WITHDRAWN;
 }
 
 bool DefaultPortInUse(std::int16_t port) {
@@ -86,6 +101,8 @@ bool RadioProcedure::Event(const UI_EVENT& event) {
     PutStep(kStepEstablish);
   } else if (code == kLinkFailure) {
     Failure(event);
+  } else if (askingBand_ && IsBandAnswer(code)) {
+    BandAnswer(code);
   } else if (code == kRetryButton) {
     Retry();
   } else if (code == kCancelButton) {
@@ -140,7 +157,14 @@ void RadioProcedure::Step(EVENT_CODE step) {
       }
       break;
     case kStepBranch:
-      PutStep(read ? kStepSize : kStepProgramming);
+      if (read) {
+        pass_ = Pass::kRead;
+        PutStep(kStepSize);
+      } else if (safe_ && !imageRead_) {
+        StartRadioImage();
+      } else {
+        PutStep(kStepProgramming);
+      }
       break;
     case kStepSize:
       if (flags_ & kRunSizeKnown) {
@@ -169,6 +193,7 @@ void RadioProcedure::Step(EVENT_CODE step) {
     case kStepExitProgramming:
       if (flags_ & kRunProgrammingLeft) {
         flags_ |= kRunReading | kRunFirstPass;
+        pass_ = Pass::kIdentity;
         PutStep(kStepReadItems);
       } else {
         SendLink(step, kLinkExitProgramming);
@@ -179,10 +204,17 @@ void RadioProcedure::Step(EVENT_CODE step) {
       view_.SetPercent(0);
       if (read) {
         map_.ItemsToFields(kMapRadioRead);
+        Finish();
       } else {
         map_.IdentityToFields();
+        AfterIdentity();
       }
-      Finish();
+      break;
+    case kStepRadioImage:
+      RadioImageStep();
+      break;
+    case kStepVerify:
+      VerifyStep();
       break;
     case kStepClose:
       Close(step);
@@ -204,50 +236,91 @@ void RadioProcedure::ProgrammingStep() {
     return;
   }
   map_.FieldsToItems();
+  report_.itemsToWrite = static_cast<int>(items.size());
+  report_.radioType = RadioTypeOf(map_);
   if (items.empty()) {
     Message("WARNING! No Items to Write");
     Finish();
     return;
   }
+  report_.writingStarted = true;
   SendLink(kStepProgramming, kLinkEnterProgramming);
 }
 
 void RadioProcedure::ReadItems() {
-  const bool read = command_ == kCommandRead;
-  if (read && (flags_ & kRunFirstPass)) {
-    map_.GetItemList().ClearItems();
-    counter_ = 0;
+  if (pass_ == Pass::kIdentity && map_.GetItemList().identityCount == 0) {
+    flags_ = static_cast<std::uint16_t>(flags_ & ~(kRunFirstPass | kRunReading));
+    view_.SetStatus("");
     view_.SetPercent(0);
-    flags_ = static_cast<std::uint16_t>(flags_ & ~kRunFirstPass);
-    view_.SetStatus(StepStatusText(kStepReadItems));
+    AfterIdentity();
+    return;
   }
-  if (!read) {
-    const int identityCount = map_.GetItemList().identityCount;
-    if (identityCount == 0) {
-      flags_ = static_cast<std::uint16_t>(flags_ & ~(kRunFirstPass | kRunReading));
-      view_.SetStatus("");
-      view_.SetPercent(0);
-      Finish();
-      return;
-    }
-    if (flags_ & kRunFirstPass) {
-      count_ = identityCount;
-      counter_ = 0;
+  if (flags_ & kRunFirstPass) StartReadPass();
+  if ((flags_ & kRunReading) == 0) return;
+  if (counter_ < count_ && static_cast<std::size_t>(counter_) < numbers_.size()) {
+    ToLink(kLinkReadItem, numbers_[static_cast<std::size_t>(counter_)]);
+    return;
+  }
+  switch (pass_) {
+    case Pass::kImage:
+      PutStep(kStepRadioImage);
+      break;
+    case Pass::kVerify:
+      PutStep(kStepVerify);
+      break;
+    default:
+      PutStep(kStepMapping);
+      break;
+  }
+}
+
+// The first call of a pass: what to read, into which items, with which text.
+void RadioProcedure::StartReadPass() {
+  std::string_view status = StepStatusText(kStepReadItems);
+  switch (pass_) {
+    case Pass::kRead:  // the numbers and count come from the item list answer
+      map_.GetItemList().ClearItems();
+      break;
+    case Pass::kImage:
+      image_.ClearItems();
+      if (safety_.backup) {
+        status = kBackupStatus;
+      } else {
+        // Only what tells the radio type, of what the radio holds.
+        const std::vector<std::uint8_t> listed = numbers_;
+        numbers_.clear();
+        for (std::uint8_t n : RadioTypeItems()) {
+          if (std::find(listed.begin(), listed.end(), n) != listed.end()) numbers_.push_back(n);
+        }
+        count_ = static_cast<int>(numbers_.size());
+        status = kRadioTypeStatus;
+      }
+      break;
+    case Pass::kIdentity:
+      count_ = map_.GetItemList().identityCount;
       numbers_.clear();
       for (const auto& entry : map_.Entries()) {
         if (entry->flags & MAP_IDENTITY) numbers_.push_back(entry->itemNumber);
       }
-      view_.SetPercent(0);
-      flags_ = static_cast<std::uint16_t>(flags_ & ~kRunFirstPass);
-      view_.SetStatus(StepStatusText(kStepReadItems));
-    }
+      break;
+    case Pass::kVerify:
+      readBack_.ClearItems();
+      numbers_.clear();
+      for (const auto& item : written_) numbers_.push_back(static_cast<std::uint8_t>(item->GetNumber()));
+      count_ = static_cast<int>(numbers_.size());
+      status = kVerifyStatus;
+      break;
   }
-  if ((flags_ & kRunReading) == 0) return;
-  if (counter_ < count_ && static_cast<std::size_t>(counter_) < numbers_.size()) {
-    ToLink(kLinkReadItem, numbers_[static_cast<std::size_t>(counter_)]);
-  } else {
-    PutStep(kStepMapping);
-  }
+  counter_ = 0;
+  view_.SetPercent(0);
+  flags_ = static_cast<std::uint16_t>(flags_ & ~kRunFirstPass);
+  view_.SetStatus(status);
+}
+
+ITEM_LIST& RadioProcedure::ReadTarget() {
+  if (pass_ == Pass::kImage) return image_;
+  if (pass_ == Pass::kVerify) return readBack_;
+  return map_.GetItemList();
 }
 
 void RadioProcedure::WriteItems() {
@@ -267,6 +340,19 @@ void RadioProcedure::WriteItems() {
   RADIO_ITEM* item = (items.begin() + static_cast<std::ptrdiff_t>(writeCursor_))->get();
   ToLink(kLinkWriteItem, 0, item);
   if (writeCursor_ + 1 == items.size()) flags_ |= kRunLastItemSent;
+}
+
+void RadioProcedure::ItemWritten() {
+  const ITEM_LIST& items = map_.GetItemList();
+  if (writeCursor_ < items.size()) {
+    const RADIO_ITEM& item = **(items.begin() + static_cast<std::ptrdiff_t>(writeCursor_));
+    written_.StoreItem(item.GetNumber(), item.Bytes());
+  }
+  ++writeCursor_;
+  ++counter_;
+  report_.itemsWritten = std::max(report_.itemsWritten, counter_);
+  Progress();
+  PutStep(kStepWriteItems);
 }
 
 void RadioProcedure::Result(const UI_EVENT& event) {
@@ -298,10 +384,7 @@ void RadioProcedure::Result(const UI_EVENT& event) {
       PutStep(kStepProgramming);
       break;
     case kKindWriteItem:
-      ++writeCursor_;
-      ++counter_;
-      Progress();
-      PutStep(kStepWriteItems);
+      ItemWritten();
       break;
     case kKindExitProgramming:
       flags_ |= kRunProgrammingLeft;
@@ -382,15 +465,14 @@ void RadioProcedure::ItemList(const UI_EVENT& event) {
     PutStep(kStepList);
   } else {
     Message("WARNING! No items in Radio Database");
-    PutStep(kStepMapping);
+    PutStep(pass_ == Pass::kImage ? kStepRadioImage : kStepMapping);
   }
 }
 
 void RadioProcedure::ItemRead(const UI_EVENT& event) {
   const auto* reply = static_cast<const LINK_MESSAGE*>(event.data);
   if (reply != nullptr && reply->length > 0) {
-    map_.GetItemList().StoreItem(static_cast<std::uint16_t>(reply->parameter & 0xFF),
-                                 reply->Bytes());
+    ReadTarget().StoreItem(static_cast<std::uint16_t>(reply->parameter & 0xFF), reply->Bytes());
   }
   ++counter_;
   Progress();
@@ -417,6 +499,7 @@ void RadioProcedure::Retry() {
 }
 
 void RadioProcedure::Close(EVENT_CODE request) {
+  if (report_.PartlyProgrammed()) Message(PartlyProgrammedText(report_));
   numbers_.clear();
   map_.GetItemList().ClearItems();
   view_.SetStatus(StepStatusText(request == kStepClose ? kStepClose : 0));
@@ -454,7 +537,7 @@ void RadioProcedure::Progress() {
 }
 
 void RadioProcedure::Finish() {
-  view_.SetStatus("");
+  view_.SetStatus(safe_ && report_.writingStarted ? FinishedStatus(report_) : "");
   view_.SetButton(kStepClose);
   outcome_ = Outcome::kFinished;
   moved_ = true;

@@ -6,7 +6,11 @@
 // size, the item list, every listed item, then ItemsToFields. Program: the
 // same start, then FieldsToItems, enter programming mode, write every item
 // record by record, leave programming mode, read the identity items back and
-// IdentityToFields.
+// IdentityToFields. A program run made safe (UseSafety) reads the radio
+// first, as a read does but into items of its own, saves them as a backup
+// and checks the radio's band against the configuration's before it asks
+// for programming mode; and after the identity it reads back every item
+// written and compares it with what was sent.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +20,15 @@
 #include <vector>
 
 #include "link/link_events.h"
+#include "link/program_report.h"
+#include "radiodb/item_list.h"
 #include "toolkit/event.h"
 
 namespace qpt {
 
 class MAPLIST;
 class UI_EVENT_MANAGER;
+struct RadioImage;
 
 // What the procedure shows: the window's children, or a terminal.
 class RadioView {
@@ -34,6 +41,11 @@ class RadioView {
   virtual void SetValueText(int index, std::string_view text) = 0;
   // Shows the text and returns when the user has seen it.
   virtual void ShowMessage(std::string_view text) = 0;
+  // Puts a yes/no question; the answer comes later as the event yes or no
+  // (or the question's withdrawal). False when there is no one to ask.
+  virtual bool Ask(std::string_view /*question*/, EVENT_CODE /*yes*/, EVENT_CODE /*no*/) {
+    return false;
+  }
 };
 
 // Progress flags.
@@ -58,6 +70,7 @@ class RadioProcedure {
     kStopped,   // a message was shown and the run goes no further
     kFailed,    // a link failure: the button says "&Retry"
     kClosed,    // the port is closed and the window asked to close
+    kMismatch,  // programmed, but items read back otherwise than written
   };
 
   // Whether another process holds the port's device.
@@ -78,6 +91,8 @@ class RadioProcedure {
   // no trace. A file that cannot be written is reported and the run goes on
   // untraced.
   void UseTrace(std::string path) { trace_ = std::move(path); }
+  // Makes a program run safe (before the run starts).
+  void UseSafety(ProgramSafety safety);
 
   EVENT_CODE Command() const { return command_; }
   std::int16_t Port() const { return port_; }
@@ -85,6 +100,8 @@ class RadioProcedure {
   Outcome GetOutcome() const { return outcome_; }
   // The text of the last failure or stop, for a batch command's report.
   const std::string& LastMessage() const { return lastMessage_; }
+  // What a program run did so far.
+  const ProgramReport& Report() const { return report_; }
 
  private:
   void Activate();
@@ -95,7 +112,17 @@ class RadioProcedure {
   void ItemList(const UI_EVENT& event);
   void ItemRead(const UI_EVENT& event);
   void ReadItems();
+  void StartReadPass();
+  ITEM_LIST& ReadTarget();
   void WriteItems();
+  void ItemWritten();
+  // The safe run's steps (radio_procedure_safety.cpp).
+  void StartRadioImage();
+  void RadioImageStep();
+  void BandCheck(const RadioImage& image);
+  void BandAnswer(EVENT_CODE answer);
+  void AfterIdentity();
+  void VerifyStep();
   void ProgrammingStep();
   void Failure(const UI_EVENT& event);
   void Retry();
@@ -118,6 +145,10 @@ class RadioProcedure {
   PortCheck portInUse_;
   std::int16_t port_ = 1;
   std::uint16_t flags_ = kRunNotActivated;
+  // What the items being read are for: a read, the radio's own items before
+  // a safe program run, the identity after it, the read-back of the writes.
+  enum class Pass { kRead, kImage, kIdentity, kVerify };
+  Pass pass_ = Pass::kRead;
   std::vector<std::uint8_t> numbers_;  // items to read
   int count_ = 0;
   int counter_ = 0;
@@ -126,6 +157,14 @@ class RadioProcedure {
   std::string radioType_;
   std::string databaseVersion_;
   std::string trace_;
+  bool safe_ = false;
+  ProgramSafety safety_;
+  bool imageRead_ = false;
+  bool askingBand_ = false;
+  ITEM_LIST image_;     // the radio's items before the writing
+  ITEM_LIST written_;   // the items the radio acknowledged, as sent
+  ITEM_LIST readBack_;  // the same items as read back
+  ProgramReport report_;
   Outcome outcome_ = Outcome::kRunning;
   std::string lastMessage_;
   bool moved_ = false;  // the event handled put a step or a link command

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/form_screen.h"
 #include "link/io_msg.h"
 #include "settings/settings_keys.h"
 #include "toolkit/button.h"
@@ -46,6 +47,7 @@ RADIO_WINDOW::RADIO_WINDOW(MAPLIST& map, EVENT_CODE command, UI_EVENT_MANAGER& e
     : FORM_WINDOW(kRadioWindowHelp, "Radio Window", FORM_UTILITY, 10, 4, 63, 12, true),
       procedure_(map, command, events, *this, std::move(portInUse)) {
   procedure_.UseTrace(ReadTracePath());
+  if (command == kCommandProgram) procedure_.UseSafety(InteractiveSafety());
   for (const Label& l : kValueLabels) Make<UI_STRING>(l.column, l.line, l.width, l.text, -1, kLabel);
   button_ = Make<UI_BUTTON>(40, 7, 10, "&Cancel", kCancelButton);
   status_ = Make<UI_STATUS_LINE>();
@@ -103,6 +105,16 @@ void RADIO_WINDOW::SetValueText(int index, std::string_view text) {
 
 void RADIO_WINDOW::ShowMessage(std::string_view text) {
   if (UI_WINDOW_MANAGER* wm = WindowManager()) wm->ReportError(std::string(text));
+}
+
+bool RADIO_WINDOW::Ask(std::string_view question, EVENT_CODE yes, EVENT_CODE no) {
+  const QuestionWindowMaker& ask = QuestionWindow();
+  UI_WINDOW_MANAGER* wm = WindowManager();
+  if (!ask || wm == nullptr) return false;
+  std::unique_ptr<UI_WINDOW> window = ask("Radio Type", std::string(question), yes, no);
+  if (window == nullptr) return false;
+  wm->Add(std::move(window));
+  return true;
 }
 
 void RADIO_WINDOW::ShowPort() {

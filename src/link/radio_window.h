@@ -1,7 +1,9 @@
 // RADIO_WINDOW: the small modal window of a radio read or program run. It
 // shows the radio's type and versions, a status text, a progress bar and a
 // button that turns from Cancel to Retry or Done; the run itself is the
-// RadioProcedure it holds, which it feeds with its events.
+// RadioProcedure it holds, which it feeds with its events. A program run is
+// made safe as the settings say (InteractiveSafety), and traced to the TRACE
+// file when one is set.
 #pragma once
 
 #include <array>
@@ -45,6 +47,7 @@ class RADIO_WINDOW : public FORM_WINDOW, private RadioView {
   void SetPercent(int percent) override;
   void SetValueText(int index, std::string_view text) override;
   void ShowMessage(std::string_view text) override;
+  bool Ask(std::string_view question, EVENT_CODE yes, EVENT_CODE no) override;
   void ShowPort();
 
   UI_BUTTON* button_ = nullptr;

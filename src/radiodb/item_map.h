@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "radiodb/conversions.h"
 #include "radiodb/map_list.h"
@@ -37,6 +38,10 @@ struct ItemMapRow {
 
 // The rows, in construction order.
 const ItemMapRow* ItemMapTable(std::size_t& count);
+
+// The items that a read tells the radio type from: the type item, and the
+// band plan, which tells it when the type item holds no code of a band.
+std::vector<std::uint8_t> RadioTypeItems();
 
 // Replaces the map list's entries with the table's, tying each to its field
 // item (and array) of the list; conversions find the other fields they need

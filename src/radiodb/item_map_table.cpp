@@ -1,6 +1,8 @@
 // The item map table, row for row.
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "fields/field_list.h"
 #include "fields/field_screen.h"
@@ -323,6 +325,17 @@ std::unique_ptr<MAP_ENTRY> MakeEntry(const ItemMapRow& row, FIELD_LIST& fields,
 const ItemMapRow* ItemMapTable(std::size_t& count) {
   count = kTable.size();
   return kTable.data();
+}
+
+std::vector<std::uint8_t> RadioTypeItems() {
+  std::vector<std::uint8_t> items;
+  for (const ItemMapRow& row : kTable) {
+    const bool tells = std::string_view(row.field) == "radioType" || row.read == conv::ReadBandPlan;
+    if (tells && std::find(items.begin(), items.end(), row.item) == items.end()) {
+      items.push_back(row.item);
+    }
+  }
+  return items;
 }
 
 void BuildItemMap(MAPLIST& map, FIELD_LIST& fields) {

@@ -22,6 +22,25 @@ std::int16_t ReadComPort() {
   return port;
 }
 
+std::string DefaultBackupPath() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const std::string base =
+      data != nullptr && data[0] == '/' ? std::string(data) : DefaultFilePath() + "/.local/share";
+  return base + "/qpt/backups";
+}
+
+std::string ReadBackupPath() {
+  std::string path;
+  ReadSetting(kKeyBackupPath, path, kDevicePathLength, DefaultBackupPath());
+  return path.empty() ? DefaultBackupPath() : path;
+}
+
+bool ReadBackupFirst() {
+  std::int16_t on = 1;
+  ReadSettingCode(kKeyBackupFirst, on, 1);
+  return on != 0;
+}
+
 std::string ReadTracePath() {
   std::string path;
   ReadSetting(kKeyTrace, path, kDevicePathLength, "");

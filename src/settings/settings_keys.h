@@ -20,6 +20,11 @@ inline constexpr const char* kKeyCom2Device = "COM2DEVICE";
 inline constexpr const char* kKeyTrace = "TRACE";
 // The password file of the access levels (default: beside the program).
 inline constexpr const char* kKeyPasswordFile = "PASSWORDFILE";
+// Whether Radio > Program backs the radio up first ("ON", the default, or
+// "OFF"), and the folder of the backups. (A key matches every line that
+// begins with it, so neither may begin with the other: hence not "BACKUP".)
+inline constexpr const char* kKeyBackupFirst = "BACKUPFIRST";
+inline constexpr const char* kKeyBackupPath = "BACKUPPATH";
 
 // Defaults the readers pass.
 inline constexpr const char* kDefaultComPort = "COM1";
@@ -39,6 +44,14 @@ std::string DefaultFilePath();
 
 // The serial port number of COMPORT (1 or 2; 1 when unset).
 std::int16_t ReadComPort();
+
+// The default of BACKUPPATH: $XDG_DATA_HOME/qpt/backups, where
+// $XDG_DATA_HOME defaults to ~/.local/share (an XDG_DATA_HOME that is not an
+// absolute path is ignored, as the XDG rules say).
+std::string DefaultBackupPath();
+std::string ReadBackupPath();
+// BACKUPFIRST: true unless it says OFF (or FALSE).
+bool ReadBackupFirst();
 
 // The TRACE file, or an empty text for none.
 std::string ReadTracePath();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "datafile/configuration_file.h"
+#include "datafile/configuration_scope.h"
 #include "datafile/data_file.h"
 #include "radiodb/item_list.h"
 #include "radiodb/map_list.h"
@@ -13,11 +14,11 @@ namespace qpt {
 namespace {
 
 // The sample radio packed whole, and the numbers of its identity items.
-SimDatabase Pack(std::set<std::uint8_t>& identityItems) {
-  const std::int16_t savedFormat = newDatabaseFormat;
-  newDatabaseFormat = 1;  // the simulated radio reports database version 0201
+SimDatabase Pack(std::span<const FieldSetting> settings, std::set<std::uint8_t>& identityItems) {
+  ConfigurationScope scope;  // whatever configuration is in use is left alone
   CONFIGURATION config;
-  ApplySettings(config.Fields(), SampleConfiguration());
+  newDatabaseFormat = 1;  // the simulated radio reports database version 0201
+  ApplySettings(config.Fields(), settings);
   // The radio holds every item, also the identity and read-only ones that a
   // program run never writes: pack them all.
   for (const auto& entry : config.Map().Entries()) {
@@ -25,16 +26,16 @@ SimDatabase Pack(std::set<std::uint8_t>& identityItems) {
     entry->flags = static_cast<std::uint8_t>(entry->flags & ~(MAP_IDENTITY | MAP_NO_WRITE));
   }
   config.Map().FieldsToItems();
-  SimDatabase db(config.Map().GetItemList());
-  newDatabaseFormat = savedFormat;
-  return db;
+  return SimDatabase(config.Map().GetItemList());
 }
 
 }  // namespace
 
-SimDatabase BuiltInDatabase() {
+SimDatabase BuiltInDatabase() { return DatabaseOf(SampleConfiguration()); }
+
+SimDatabase DatabaseOf(std::span<const FieldSetting> settings) {
   std::set<std::uint8_t> identity;
-  return Pack(identity);
+  return Pack(settings, identity);
 }
 
 int DatabaseFromFile(const std::string& path, SimDatabase& db) {
@@ -44,7 +45,7 @@ int DatabaseFromFile(const std::string& path, SimDatabase& db) {
   SimDatabase fromFile(items);
   // A data file never holds the radio's identity: the radio keeps its own.
   std::set<std::uint8_t> identity;
-  const SimDatabase builtIn = Pack(identity);
+  const SimDatabase builtIn = Pack(SampleConfiguration(), identity);
   for (std::uint8_t number : identity) {
     if (fromFile.Find(number) == nullptr && builtIn.Find(number) != nullptr) {
       fromFile.Store(number, builtIn.Find(number)->bytes);

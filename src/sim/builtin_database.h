@@ -4,15 +4,21 @@
 // item map as the radio stores it.
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "radiodb/sample_configuration.h"
 #include "sim/sim_database.h"
 
 namespace qpt {
 
-// Builds a configuration of its own for the packing: call it while no other
-// configuration is in use (before the program builds its own).
+// Builds a configuration of its own for the packing, beside any in use.
 SimDatabase BuiltInDatabase();
+
+// The database of a radio holding these values (the rest at their
+// defaults), packed the same way: a radio of another band, for instance,
+// with EveryFieldNonDefault (a 400-470 MHz radio).
+SimDatabase DatabaseOf(std::span<const FieldSetting> settings);
 
 // The items of a data file, identity items included when the file has them
 // (-1 or a data file fault code, and db unchanged, when it cannot be read).

@@ -46,6 +46,7 @@ RadioProtocol::RadioProtocol(SimDatabase database, SimIdentity identity, SimFaul
       faultSeen_(faults_.answers.size(), 0) {}
 
 std::string RadioProtocol::Receive(char c) {
+  if (pulled_) return {};
   if (c == '^') {
     mode_ = Mode::kWoken;
     line_.clear();
@@ -211,7 +212,16 @@ std::string RadioProtocol::WriteRecord(const std::vector<std::uint8_t>& bytes) {
   }
   writeBytes_.insert(writeBytes_.end(), bytes.begin() + 3, bytes.end() - 1);
   writeNext_ = NextSequence(sequence);
-  database_.Store(item, writeBytes_);
+  std::vector<std::uint8_t> stored = writeBytes_;
+  if (item == faults_.wrongByteItem && faults_.wrongByteOffset >= 0 &&
+      static_cast<std::size_t>(faults_.wrongByteOffset) < stored.size()) {
+    stored[static_cast<std::size_t>(faults_.wrongByteOffset)] ^= 0x01;
+  }
+  database_.Store(item, std::move(stored));
+  if (++writesTaken_ == faults_.pullAfterWrites) {
+    pulled_ = true;
+    return {};
+  }
   return kPrompt;
 }
 

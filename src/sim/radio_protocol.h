@@ -33,6 +33,13 @@ struct SimFaults {
   int dropChar = 0;      // the n-th character sent (from 1) is lost on the line
   int badChecksum = 0;   // the n-th record sent (from 1) carries a wrong checksum
   int silentAfter = -1;  // answer nothing after this many commands (0: not even "^")
+  // The item of this number is stored with the byte at wrongByteOffset
+  // changed (its lowest bit turned over), as a radio with a bad memory cell.
+  int wrongByteItem = -1;
+  int wrongByteOffset = 0;
+  // The cable is pulled once the radio has taken this many records of item
+  // writes (from 1): that record is stored, but no answer comes, ever.
+  int pullAfterWrites = 0;
 };
 
 class RadioProtocol {
@@ -45,6 +52,8 @@ class RadioProtocol {
   const SimDatabase& Database() const { return database_; }
   const SimIdentity& Identity() const { return identity_; }
   bool InProgrammingMode() const { return programming_; }
+  // The cable has been pulled (SimFaults::pullAfterWrites).
+  bool Pulled() const { return pulled_; }
   // Every command acted on or refused, in order: "^", "#", "" for a bare
   // return, else the command line without its return ("r00", "w2B00...").
   const std::vector<std::string>& Commands() const { return commands_; }
@@ -75,6 +84,8 @@ class RadioProtocol {
   std::vector<std::string> commands_;
   int charsSent_ = 0;
   int recordsSent_ = 0;
+  int writesTaken_ = 0;
+  bool pulled_ = false;
   // The item write under way.
   int writeItem_ = -1;
   std::uint8_t writeNext_ = 0;

@@ -55,6 +55,13 @@ int SimulatedRadio::Service(std::size_t writeLimit) {
       outFree_ = std::max(t.due, outFree_) + charTime;
       out_.push_back({c, outFree_});
     }
+    if (protocol_.Pulled()) {
+      // The cable is out: the device goes away with whatever was under way.
+      pty_.Close();
+      in_.clear();
+      out_.clear();
+      return -1;
+    }
   }
   std::string due;
   for (const Timed& t : out_) {

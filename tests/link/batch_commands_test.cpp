@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "radiodb/sample_configuration.h"
 #include "sim/builtin_database.h"
 #include "support/run_qpt.h"
 #include "sim/simulated_radio.h"
@@ -43,6 +44,28 @@ class BatchCommands : public testing::Test {
     std::system(("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "'").c_str());
   }
   std::string dir_;
+};
+
+// The batch program run against radios that keep their backups in the
+// test's own folder.
+class SafeProgramCommand : public BatchCommands {
+ protected:
+  void SetUp() override {
+    BatchCommands::SetUp();
+    test::WriteFile(dir_ + "/RCF.INI", "BACKUPPATH = \"" + dir_ + "/backups\"\n");
+  }
+  // The backup a summary line names.
+  static std::string BackupOf(const std::string& summary) {
+    const std::size_t at = summary.rfind(", backup ");
+    if (at == std::string::npos) return {};
+    std::string path = summary.substr(at + 9);
+    while (!path.empty() && path.back() == '\n') path.pop_back();
+    return path;
+  }
+  static bool Sent(const SimulatedRadio& radio, const std::string& command) {
+    const auto commands = radio.Commands();
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+  }
 };
 
 TEST_F(BatchCommands, ReadThenProgramLeavesTheRadioAsItWas) {
@@ -132,7 +155,7 @@ TEST_F(BatchCommands, TerminatedInsideProgrammingModeLeavesIt) {
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 4);
+  EXPECT_EQ(WEXITSTATUS(status), 6);  // stopped after "b": partly programmed
   // Ends as soon as the radio has left programming mode; long only for a
   // loaded machine.
   const auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -197,6 +220,128 @@ TEST_F(BatchCommands, DiffPrintsWhatDiffersInDumpNotation) {
     EXPECT_TRUE(c.empty() || (c[0] != 'w' && c[0] != 'b' && c[0] != 'e')) << c;
   }
   EXPECT_GT(radio.Commands().size(), commands);
+}
+
+TEST_F(SafeProgramCommand, BacksUpAsAReadWouldThenVerifiesAndSaysSo) {
+  SimulatedRadio radio(RadioProtocol(BuiltInDatabase(), SimIdentity{}));
+  ASSERT_TRUE(radio.Open());
+  RadioThread thread(radio);
+  const std::string port = " --port " + radio.DevicePath();
+  ASSERT_EQ(Qpt(dir_, "read -o plain.dat" + port).status, 0);
+  ASSERT_EQ(Qpt(dir_, "set plain.dat -o changed.dat ownIndNum=30").status, 0);
+
+  const test::RunResult program = Qpt(dir_, "program changed.dat --no-validate" + port);
+  ASSERT_EQ(program.status, 0) << program.err;
+  const std::string backup = BackupOf(program.out);
+  ASSERT_EQ(backup.rfind(dir_ + "/backups/SNS0001234-", 0), 0u) << program.out;
+  const std::string summary = "programmed: Q7310-3XX (136-174 MHz), ESN 0, ";
+  ASSERT_EQ(program.out.rfind(summary, 0), 0u) << program.out;
+  EXPECT_NE(program.out.find(" items written, verified, backup " + backup + "\n"),
+            std::string::npos)
+      << program.out;
+  EXPECT_EQ(std::count(program.out.begin(), program.out.end(), '\n'), 1);
+  // The backup is byte for byte the data file a plain read made.
+  EXPECT_EQ(test::ReadFile(backup), test::ReadFile(dir_ + "/plain.dat"));
+  // Standard error is no terminal here: the progress comes as plain lines.
+  for (const char* line : {"\nBacking Up Database Items...\n", "\nBacking Up Database Items... 50%\n",
+                           "\nSaving the Backup...\n", "\nWriting Database Items... 100%\n",
+                           "\nVerifying Database Items... 100%\n"}) {
+    EXPECT_NE(program.err.find(line), std::string::npos) << line << program.err;
+  }
+  EXPECT_EQ(program.err.find('\r'), std::string::npos);
+
+  // Without the backup and the read-back, the summary says so.
+  const test::RunResult bare =
+      Qpt(dir_, "program changed.dat --no-validate --no-backup --no-verify" + port);
+  ASSERT_EQ(bare.status, 0) << bare.err;
+  EXPECT_NE(bare.out.find(" items written, not verified, backup none\n"), std::string::npos)
+      << bare.out;
+}
+
+TEST_F(SafeProgramCommand, ARadioOfAnotherBandIsRefusedUnlessForced) {
+  const SimDatabase otherBand = DatabaseOf(EveryFieldNonDefault());
+  SimulatedRadio radio(RadioProtocol(otherBand, SimIdentity{}));
+  ASSERT_TRUE(radio.Open());
+  RadioThread thread(radio);
+  const std::string port = " --port " + radio.DevicePath();
+  ASSERT_EQ(Qpt(dir_, "new low.dat").status, 0);  // 136-174 MHz
+
+  const test::RunResult refused = Qpt(dir_, "program low.dat --no-validate" + port);
+  EXPECT_EQ(refused.status, 3) << refused.err;
+  EXPECT_NE(refused.err.find("ERROR! This radio is Q7310-5XX (400-470 MHz); the file is for "
+                             "Q7310-3XX (136-174 MHz). Nothing was written to the radio.\n"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find("give --force"), std::string::npos) << refused.err;
+  EXPECT_EQ(refused.out.rfind("not programmed: ", 0), 0u) << refused.out;
+  EXPECT_FALSE(Sent(radio, "b"));
+  EXPECT_EQ(radio.Database(), otherBand);
+
+  const test::RunResult forced = Qpt(dir_, "program low.dat --no-validate --force" + port);
+  EXPECT_EQ(forced.status, 0) << forced.err;
+  EXPECT_TRUE(Sent(radio, "b"));
+  EXPECT_EQ(forced.out.rfind("programmed: Q7310-3XX (136-174 MHz), ", 0), 0u) << forced.out;
+}
+
+TEST_F(SafeProgramCommand, AByteStoredWrongIsReportedWithStatus5) {
+  SimFaults faults;
+  faults.wrongByteItem = 74;
+  faults.wrongByteOffset = 1;
+  SimulatedRadio radio(RadioProtocol(BuiltInDatabase(), SimIdentity{}, faults));
+  ASSERT_TRUE(radio.Open());
+  RadioThread thread(radio);
+  const std::string port = " --port " + radio.DevicePath();
+  ASSERT_EQ(Qpt(dir_, "read -o plain.dat" + port).status, 0);
+  const test::RunResult program = Qpt(dir_, "program plain.dat --no-validate" + port);
+  EXPECT_EQ(program.status, 5) << program.err;
+  EXPECT_NE(program.err.find("ERROR! What the radio reads back differs from what was written, "
+                             "in 1 item:\nitem 74: 1 of 2 bytes differ (byte 1: wrote 3C, read "
+                             "3D); it carries tu\n"),
+            std::string::npos)
+      << program.err;
+  EXPECT_NE(program.out.find(" items written, read-back differs, backup "), std::string::npos)
+      << program.out;
+}
+
+TEST_F(SafeProgramCommand, APulledCableLeavesAPartlyProgrammedRadioThatTheBackupRestores) {
+  const SimDatabase before = BuiltInDatabase();
+  SimFaults faults;
+  faults.pullAfterWrites = 20;
+  SimulatedRadio radio(RadioProtocol(before, SimIdentity{}, faults));
+  ASSERT_TRUE(radio.Open());
+  std::string backup;
+  {
+    RadioThread thread(radio);
+    const std::string port = " --port " + radio.DevicePath();
+    ASSERT_EQ(Qpt(dir_, "read -o plain.dat" + port).status, 0);
+    // Values of items written early (the option board, the fleet prefix).
+    test::WriteFile(dir_ + "/changes.txt",
+                    "optBrdType = \"Handsfree Interface\"\nftNumPref = 300\n");
+    ASSERT_EQ(Qpt(dir_, "set plain.dat -o changed.dat --from changes.txt").status, 0);
+    const test::RunResult program = Qpt(dir_, "program changed.dat --no-validate" + port);
+    EXPECT_EQ(program.status, 6) << program.err;
+    backup = BackupOf(program.out);
+    ASSERT_FALSE(backup.empty()) << program.out;
+    EXPECT_EQ(program.out.rfind("partly programmed: Q7310-3XX (136-174 MHz), ESN 0, 19 of ", 0), 0u)
+        << program.out;
+    EXPECT_NE(program.err.find("WARNING! The radio is partly programmed (19 of "), std::string::npos)
+        << program.err;
+    EXPECT_NE(program.err.find("Program it again, or restore it from the backup " + backup +
+                               ", before it is used.\n"),
+              std::string::npos)
+        << program.err;
+  }
+  const SimDatabase partly = radio.Database();
+  ASSERT_NE(partly, before);
+
+  // The radio on the line again, holding what it took: its backup restores it.
+  SimulatedRadio again(RadioProtocol(partly, SimIdentity{}));
+  ASSERT_TRUE(again.Open());
+  RadioThread thread(again);
+  const test::RunResult restore =
+      Qpt(dir_, "program " + backup + " --no-validate --port " + again.DevicePath());
+  EXPECT_EQ(restore.status, 0) << restore.err;
+  EXPECT_EQ(again.Database(), before);
 }
 
 }  // namespace

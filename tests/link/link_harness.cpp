@@ -119,6 +119,7 @@ RadioProcedure::Outcome LinkRun::Run(EVENT_CODE command,
   procedure = std::make_unique<RadioProcedure>(*map, command, events, view,
                                                [](std::int16_t) { return false; });
   procedure->UseTrace(trace);
+  if (safety) procedure->UseSafety(*safety);
   startMs = clock.NowMs();
   events.Put(UI_EVENT(S_CURRENT));
   return Loop(std::move(until));

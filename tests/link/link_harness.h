@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,12 +68,22 @@ class RecordingView : public RadioView {
     values[static_cast<std::size_t>(index)] = text;
   }
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+  bool Ask(std::string_view question, EVENT_CODE yes, EVENT_CODE no) override {
+    if (!canAsk) return false;
+    questions.emplace_back(question);
+    yesCode = yes;
+    noCode = no;
+    return true;
+  }
 
   std::vector<std::string> statuses;
   std::vector<int> percents;
   std::vector<std::string> messages;
   std::array<std::string, 4> values;
   EVENT_CODE button = 0;
+  bool canAsk = false;  // a question can be put (as the window can)
+  std::vector<std::string> questions;
+  EVENT_CODE yesCode = 0, noCode = 0;
 };
 
 // A small map: three integer fields in items 2 (3 words), 5 (35 words, 70
@@ -116,6 +127,7 @@ struct LinkRun {
   SimulatedRadio radio;
   std::string port;  // the device IO_MSG opens: the radio's, unless a test says
   std::string trace;  // the procedure's trace file, if any
+  std::optional<ProgramSafety> safety;  // a program run made safe with this
   LineClock clock;
   UI_EVENT_MANAGER events;
   IO_MSG* io = nullptr;

@@ -1,0 +1,22 @@
+#include "datafile/configuration_scope.h"
+
+#include "fields/field_list.h"
+#include "state/state.h"
+
+namespace qpt {
+
+ConfigurationScope::ConfigurationScope()
+    : fields_(&Fields()), screen_(&Screen()), format_(newDatabaseFormat), changes_(changeFlags) {
+  SetScreen(this);
+}
+
+ConfigurationScope::~ConfigurationScope() {
+  SetFields(fields_);
+  SetScreen(screen_);
+  newDatabaseFormat = format_;
+  changeFlags = changes_;
+}
+
+void ConfigurationScope::ShowError(std::string_view text) { screen_->ShowError(text); }
+
+}  // namespace qpt
