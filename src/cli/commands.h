@@ -13,7 +13,7 @@ enum ExitStatus : int {
   kExitDifferent = 1, // qpt diff: the configurations differ
   kExitUsage = 2,
   kExitFile = 3,      // unreadable, not of this product, or not writable
-  kExitLink = 4,      // the radio link failed
+  kExitLink = 4,      // the radio link, or the printer, failed
   kExitVerify = 5,    // the read-back after programming differs from what was written
   kExitPartly = 6,    // the radio was left partly programmed
 };

@@ -12,11 +12,15 @@ namespace {
 std::int64_t lastMenuClick = -1;
 bool clickRecorded = false;
 
+FormPrintHandler printHandler = nullptr;
+
 std::vector<UI_SYSTEM_BUTTON::ITEM> FormSystemItems() {
   return {{"&Restore", S_RESTORE}, {"Ma&ximize", S_MAXIMIZE}, {"&Close", kFormCloseRequest}};
 }
 
 }  // namespace
+
+void SetFormPrintHandler(FormPrintHandler handler) { printHandler = handler; }
 
 FORM_SYSTEM_BUTTON::FORM_SYSTEM_BUTTON() : UI_SYSTEM_BUTTON(FormSystemItems()) {}
 
@@ -63,6 +67,9 @@ void FORM_WINDOW::CoverScreen() {
 
 EVENT_CODE FORM_WINDOW::Event(const UI_EVENT& event) {
   if (event.type == S_CREATE && kind_ == FORM_EDIT) CoverScreen();
+  if (event.type == kFormPrint || event.type == kFormPrintQuiet) {
+    return printHandler != nullptr ? printHandler(*this, event.type == kFormPrint) : event.type;
+  }
   if (EVENT_CODE result = 0; ValidationEvent(event, result)) return result;
   return UI_WINDOW::Event(event);
 }

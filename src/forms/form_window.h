@@ -19,6 +19,7 @@ inline constexpr std::uint8_t FORM_HELP = 2;     // the help window: no frame
 
 inline constexpr EVENT_CODE kFormCloseRequest = 10037;  // system-menu Close, Esc
 inline constexpr EVENT_CODE kFormPrint = 10001;         // the " &Print " item
+inline constexpr EVENT_CODE kFormPrintQuiet = 10002;    // print without the printer check
 
 // How an Edit form is made: help context 0, kind 1, at 7, 2, 70 x 16 before
 // it is spread over the screen, Print menu present.
@@ -39,6 +40,13 @@ class FORM_SYSTEM_BUTTON : public UI_SYSTEM_BUTTON {
 };
 
 class FORM_EDITOR;
+class FORM_WINDOW;
+
+// Prints a form: 10001 with the printer check after it, 10002 without. The
+// print module installs it; without one the two events do nothing. What it
+// returns is what the form's Event returns.
+using FormPrintHandler = EVENT_CODE (*)(FORM_WINDOW& form, bool checkPrinter);
+void SetFormPrintHandler(FormPrintHandler handler);
 
 class FORM_WINDOW : public UI_WINDOW {
  public:

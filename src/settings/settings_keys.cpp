@@ -1,5 +1,6 @@
 #include "settings/settings_keys.h"
 
+#include "platform/printer.h"
 #include "settings/settings.h"
 
 #include <cstdlib>
@@ -52,6 +53,23 @@ std::string ReadComDevice(std::int16_t port) {
   if (port == 1) ReadSetting(kKeyCom1Device, path, kDevicePathLength, kDefaultCom1Device);
   if (port == 2) ReadSetting(kKeyCom2Device, path, kDevicePathLength, kDefaultCom2Device);
   return path;
+}
+
+std::int16_t ReadPrinterPort() {
+  std::int16_t port = 0;
+  if (ReadSettingCode(kKeyPrinterPort, port, 0) < 0) ReadSettingCode(kKeyLptPort, port, 0);
+  return port >= 0 && port <= 2 ? port : 0;
+}
+
+std::string ReadPrinterName(std::int16_t port) {
+  static constexpr const char* kKeys[] = {kKeyLpt1Device, kKeyLpt2Device, kKeyLpt3Device};
+  if (port < 0 || port > 2) port = 0;
+  std::string name;
+  ReadSetting(kKeys[port], name, kDevicePathLength, "");
+  if (!name.empty()) return name;
+  name = platform::CupsDefaultQueue();
+  if (!name.empty()) return name;
+  return "/dev/lp" + std::to_string(port);
 }
 
 }  // namespace qpt

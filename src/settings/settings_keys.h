@@ -25,6 +25,11 @@ inline constexpr const char* kKeyPasswordFile = "PASSWORDFILE";
 // begins with it, so neither may begin with the other: hence not "BACKUP".)
 inline constexpr const char* kKeyBackupFirst = "BACKUPFIRST";
 inline constexpr const char* kKeyBackupPath = "BACKUPPATH";
+// The printers that the port names LPT1..LPT3 stand for: a parallel-port
+// device path, or the name of a CUPS queue.
+inline constexpr const char* kKeyLpt1Device = "LPT1DEVICE";
+inline constexpr const char* kKeyLpt2Device = "LPT2DEVICE";
+inline constexpr const char* kKeyLpt3Device = "LPT3DEVICE";
 
 // Defaults the readers pass.
 inline constexpr const char* kDefaultComPort = "COM1";
@@ -59,5 +64,14 @@ std::string ReadTracePath();
 // The device path of COM1 (port 1) or COM2 (port 2) from COM1DEVICE or
 // COM2DEVICE, or its default; an empty text for any other port number.
 std::string ReadComDevice(std::int16_t port);
+
+// The printer port prints go to: 0 LPT1, 1 LPT2, 2 LPT3. PRINTERPORT when
+// set, else the Defaults dialog's LPTPORT, else LPT1; anything else LPT1.
+std::int16_t ReadPrinterPort();
+
+// The printer behind a printer port (0..2) from LPT1DEVICE..LPT3DEVICE; when
+// unset, the CUPS default queue if the server has one, else the port's
+// parallel device /dev/lp0../dev/lp2.
+std::string ReadPrinterName(std::int16_t port);
 
 }  // namespace qpt

@@ -13,8 +13,12 @@
 #include "state/state.h"
 #include "shell/termination_device.h"
 #include "shell/yesno_window.h"
+#include "settings/settings.h"
+#include "settings/settings_keys.h"
 #include "toolkit/input_devices.h"
 #include "utility/help_window.h"
+#include "utility/form_print.h"
+#include "utility/printer_port.h"
 
 namespace qpt {
 
@@ -102,17 +106,27 @@ void QPT_APPLICATION::TakeDown() {
 }
 
 void QPT_APPLICATION::AddDevices() {
-  // Keyboard, mouse, cursor, then the serial link; the printer port joins
-  // before the link when it is built. The termination device comes last.
+  // Keyboard, mouse, cursor, printer port, then the serial link. The
+  // termination device comes last.
   eventManager_->Add(std::make_unique<UI_KEYBOARD>(*display_, D_ON));
   eventManager_->Add(std::make_unique<UI_MOUSE>(*display_, D_ON));
   eventManager_->DeviceState(E_MOUSE, DM_BUSY);
   eventManager_->Add(std::make_unique<UI_CURSOR>(*display_, D_OFF));
+  eventManager_->Add(std::make_unique<PRINTER_PORT>(ReadPrinterPort()));
   eventManager_->Add(std::make_unique<IO_MSG>());
   eventManager_->Add(std::make_unique<TERMINATION_DEVICE>());
 }
 
+void ApplyStartupColours() {
+  std::int16_t scheme = kToolkitColours;
+  std::int16_t background = kToolkitColours;
+  ReadSettingCode(kKeyForegroundPalette, scheme, kToolkitColours);
+  ReadSettingCode(kKeyBackgroundPalette, background, kToolkitColours);
+  ApplyColourSettings(scheme, background);
+}
+
 void QPT_APPLICATION::Start() {
+  ApplyStartupColours();
   eventManager_ = std::make_unique<UI_EVENT_MANAGER>(
       display_.get(), UI_EVENT_MANAGER::kDefaultQueueSize, clock_);
   windowManager_ = std::make_unique<UI_WINDOW_MANAGER>(display_.get(), eventManager_.get(),
@@ -125,9 +139,12 @@ void QPT_APPLICATION::Start() {
     messageWindow_->ShowText(windowManager_.get(), 0, "", " &OK ", "", *warning);
   }
   InstallOutOfMemoryHandler(this);
+  InstallFormPrinting();
   auto main = std::make_unique<MAIN_WINDOW>();
   mainWindow_ = main.get();
   main->resetFields = [this] { ResetToDefaults(configuration_->Fields()); };
+  main->startupWindowPalette = startupWindowPalette_;
+  main->startupBackground = startupBackground_;
   if (setUpMainWindow) setUpMainWindow(*main);
   windowManager_->Add(std::move(main));
   display_->SetTitle(kMainTitle);  // the graphics window's caption

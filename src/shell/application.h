@@ -32,6 +32,10 @@ std::optional<std::string> LowMemoryWarning(std::uint64_t freeBytes);
 // The help file: the program's own path with its extension made ".txt".
 std::string HelpFileName(const std::string& programPath);
 
+// Start-up's colours: FGRNDPALETTE and BGRNDPALETTE read from the settings
+// file and applied to the toolkit's palettes (255, "ZINC", keeps its own).
+void ApplyStartupColours();
+
 // The three heap lines of the shutdown.
 void PrintHeapLines(std::FILE* out);
 
@@ -46,8 +50,9 @@ class QPT_APPLICATION {
   QPT_APPLICATION(const QPT_APPLICATION&) = delete;
   QPT_APPLICATION& operator=(const QPT_APPLICATION&) = delete;
 
-  // From the event manager to the main window: everything the loop needs.
-  // Warns (and waits for " &OK ") when heapAtStart is below kWantedMemory.
+  // The colour settings first, before anything is drawn; then from the
+  // event manager to the main window: everything the loop needs. Warns (and
+  // waits for " &OK ") when heapAtStart is below kWantedMemory.
   void Start();
 
   // The main loop: one event a pass until the window manager returns 1000
@@ -73,8 +78,8 @@ class QPT_APPLICATION {
   // The help system, made last by Start from helpFileName.
   HELP_WINDOW& HelpWindow() { return *helpWindow_; }
 
-  // The palettes as they were before the settings were applied (for the
-  // colours window).
+  // The palettes as they were when the application was made, before Start
+  // applied the settings (for the colours window).
   const UI_PALETTE& StartupWindowPalette() const { return startupWindowPalette_; }
   const UI_BACKGROUND& StartupBackground() const { return startupBackground_; }
   std::string helpFileName;

@@ -10,6 +10,7 @@
 #include "shell/message_window.h"
 #include "shell/radio_commands.h"
 #include "state/state.h"
+#include "shell/utility_commands.h"
 #include "shell/validation_commands.h"
 #include "toolkit/display/display.h"
 #include "toolkit/window_manager.h"
@@ -88,6 +89,8 @@ EVENT_CODE ReopenEditMenu(MAIN_WINDOW& window, const UI_EVENT& event) {
 constexpr MainCommandRow kRows[] = {
     {kFormSpecification, kFormTrunkedChannelBlocks, OpenEditForm},
     {kCmdDos, kCmdDos, RunDosShell},
+    {kCmdPrint, kCmdPrint, PrintAll},
+    {kCmdColours, kCmdColours, OpenColours},
     {kCmdNew, kCmdNew, NewData},
     {kCmdFileName, kCmdFileName, TakeFileName},
     {kCmdFieldMessage, kCmdFieldMessage, ShowFieldMessage},

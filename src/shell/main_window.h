@@ -11,6 +11,7 @@
 
 #include "toolkit/frame.h"
 #include "toolkit/menu.h"
+#include "toolkit/palette.h"
 #include "toolkit/window.h"
 
 namespace qpt {
@@ -60,6 +61,10 @@ class MAIN_WINDOW : public UI_WINDOW {
   // radio and file commands work on them.
   MAPLIST* mapList = nullptr;
   FIELD_LIST* fieldList = nullptr;
+  // The palettes before start-up applied the colour settings, for the
+  // colour window.
+  UI_PALETTE startupWindowPalette = DefaultWindowPalette();
+  UI_BACKGROUND startupBackground = DefaultBackground();
 
   STATUS_LINE& StatusLine() { return *statusLine_; }
   UI_PULLDOWN_MENU& MenuBar() { return *menuBar_; }

@@ -64,13 +64,6 @@ int RunInteractive(int argc, char** argv) {
   heapAtStart = platform::FreeMemory();
   smallestHeap = platform::FreeMemory();
   const std::string helpFile = HelpFileName(platform::ProgramPath(argc > 0 ? argv[0] : nullptr));
-  // The palette settings; their tables come with the colours window, which
-  // then applies an index other than 255 here.
-  std::int16_t foreground = 255;
-  std::int16_t background = 255;
-  ReadSettingCode(kKeyForegroundPalette, foreground, 255);
-  ReadSettingCode(kKeyBackgroundPalette, background, 255);
-
   std::unique_ptr<UI_DISPLAY> display = ChooseDisplay(WantsTextMode(argc, argv));
   if (display == nullptr || !display->Installed()) {
     std::fputs("qpt: the interactive program needs a terminal (or a graphical display)\n",

@@ -51,6 +51,12 @@ bool UI_STRING::Accepts(char, const std::string&, int) const { return true; }
 
 std::string UI_STRING::Shown() const { return text_; }
 
+std::string UI_STRING::ShownText() const {
+  std::string shown = Shown();
+  if (hidden) shown.assign(shown.size(), '*');
+  return shown;
+}
+
 bool UI_STRING::EditKey(const UI_EVENT& event, EVENT_CODE ccode) {
   const int size = static_cast<int>(text_.size());
   switch (ccode) {
@@ -133,8 +139,7 @@ EVENT_CODE UI_STRING::Event(const UI_EVENT& event) {
 void UI_STRING::Draw(UI_CANVAS& canvas, const UI_REGION& area) {
   const UI_ATTRIBUTE attr = FieldAttr(*this, palette_);
   canvas.Fill(area, attr);
-  std::string shown = Shown();
-  if (hidden) shown.assign(shown.size(), '*');
+  const std::string shown = ShownText();
   const int width = area.Width();
   const int size = static_cast<int>(shown.size());
   const bool editing = IsCurrent() && !ViewOnly();

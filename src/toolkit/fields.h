@@ -21,6 +21,8 @@ class UI_STRING : public UI_WINDOW_OBJECT {
   void SetMaxLength(int maxLength);
   // Typed characters are shown as '*'.
   bool hidden = false;
+  // The text as the field shows it (hidden text as '*').
+  std::string ShownText() const;
   int CursorIndex() const { return cursor_; }
 
   EVENT_CODE Event(const UI_EVENT& event) override;

@@ -3,6 +3,8 @@
 // new one. The screen background is a palette of its own.
 #pragma once
 
+#include <cstdint>
+
 #include "toolkit/display/display.h"
 
 namespace qpt {
@@ -53,6 +55,32 @@ UI_PALETTE& HelpPalette();
 UI_BACKGROUND& BackgroundPalette();
 // Puts all four back to the toolkit's own (tests).
 void ResetPalettes();
+
+// The sixteen PC colours (0 black .. 15 white) as red, green and blue. Every
+// display backend shows a colour number through this one table.
+struct UI_RGB {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const UI_RGB&, const UI_RGB&) = default;
+};
+inline constexpr int kPcColours = 16;
+// The standard colour of PC colour number 0..15 (the number & 15).
+UI_RGB PcColour(int index);
+
+// The colour settings: four window schemes and sixteen screen backgrounds,
+// chosen by number; kToolkitColours (the settings' "ZINC") leaves the
+// toolkit's own palette.
+inline constexpr int kWindowSchemes = 4;  // 0 BORDEAUX, 1 HARVEST, 2 STEEL, 3 OCEAN
+inline constexpr int kBackgrounds = 16;   // the PC colours in order
+inline constexpr int kToolkitColours = 255;
+const char* WindowSchemeName(int scheme);        // "" when out of range
+const char* BackgroundName(int background);      // "" when out of range
+// Out-of-range numbers give the toolkit's own palettes.
+UI_PALETTE WindowScheme(int scheme);
+// PC colour i everywhere: blank fill, i in both halves of the attribute.
+UI_BACKGROUND ScreenBackground(int background);
+// Start-up: the window palette becomes scheme `scheme` and the background
+// `background`; a number outside the tables (255) leaves that palette alone.
+void ApplyColourSettings(int scheme, int background);
 
 // The attribute of a hot-key letter on an element drawn with `base`.
 UI_ATTRIBUTE HotKeyAttr(const UI_PALETTE& palette, UI_ATTRIBUTE base);

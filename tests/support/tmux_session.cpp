@@ -39,9 +39,11 @@ TmuxSession::TmuxSession() {
 }
 
 TmuxSession::~TmuxSession() {
-  std::system((tmux_ + "kill-server >/dev/null 2>&1").c_str());
+  Stop();
   if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
 }
+
+void TmuxSession::Stop() { std::system((tmux_ + "kill-server >/dev/null 2>&1").c_str()); }
 
 bool TmuxSession::Start(const std::string& arguments) {
   return Run("-t " + arguments);
@@ -50,7 +52,8 @@ bool TmuxSession::Start(const std::string& arguments) {
 bool TmuxSession::Run(const std::string& arguments, const std::string& env, int columns,
                       int lines) {
   if (dir_.empty()) return false;
-  if (!askPassword) {
+  // Once: a second start in the same directory finds the line there.
+  if (!askPassword && access((dir_ + "/none.passwd").c_str(), F_OK) != 0) {
     std::ofstream(dir_ + "/none.passwd") << "";
     std::ofstream(dir_ + "/RCF.INI", std::ios::app)
         << "PASSWORDFILE = \"" << dir_ << "/none.passwd\"\n";
@@ -98,8 +101,11 @@ bool TmuxSession::Greyed(const std::string& colouredScreen, const std::string& t
        from = from == 0 ? std::string::npos : colouredScreen.rfind("\x1b[", from - 1)) {
     const std::size_t m = colouredScreen.find('m', from);
     const std::string code = colouredScreen.substr(from + 2, m - from - 2);
-    if (code == "90") return true;
-    if (code == "0" || code == "39" || (code.size() == 2 && (code[0] == '3' || code[0] == '9'))) {
+    // Dark grey: the sixteen-colour terminal's bright black, or entry 240
+    // of a 256-colour one.
+    if (code == "90" || code == "38;5;240") return true;
+    if (code == "0" || code == "39" || (code.size() == 2 && (code[0] == '3' || code[0] == '9')) ||
+        code.rfind("38;5;", 0) == 0) {
       return false;
     }
   }

@@ -29,6 +29,8 @@ class TmuxSession {
   // TERM") in a pane of columns x lines; "EXIT=<status>" shows when it ends.
   bool Run(const std::string& arguments, const std::string& env = "", int columns = 80,
            int lines = 25);
+  // Ends the server, keeping the directory: Start or Run runs the program anew.
+  void Stop();
 
   std::string Screen() const;
   // Waits (up to 10 s) until the screen shows, or no longer shows, `text`;
@@ -38,7 +40,9 @@ class TmuxSession {
   void Keys(const std::string& keys) const;
   // Types a text as it is (no key names).
   void Type(const std::string& text) const;
-  // The screen with its colour sequences.
+  // The screen with its colour sequences; capture-pane gives a colour where
+  // it changes, so a line begins with one only when the line before ends in
+  // another.
   std::string ColouredScreen() const;
   // Whether the text is drawn greyed out (dark grey) on a coloured screen.
   static bool Greyed(const std::string& colouredScreen, const std::string& text);

@@ -20,13 +20,14 @@
 namespace qpt {
 
 // A PC text attribute: foreground colour in the low four bits, background in
-// the next three (colours 0 black .. 15 white, as on the PC).
+// the high four (colours 0 black .. 15 white, as on the PC with blinking
+// off, so that all sixteen screen backgrounds differ).
 using UI_ATTRIBUTE = std::uint8_t;
 constexpr UI_ATTRIBUTE Attr(int foreground, int background) {
-  return static_cast<UI_ATTRIBUTE>((foreground & 0x0F) | ((background & 0x07) << 4));
+  return static_cast<UI_ATTRIBUTE>((foreground & 0x0F) | ((background & 0x0F) << 4));
 }
 constexpr int Foreground(UI_ATTRIBUTE a) { return a & 0x0F; }
-constexpr int Background(UI_ATTRIBUTE a) { return (a >> 4) & 0x07; }
+constexpr int Background(UI_ATTRIBUTE a) { return (a >> 4) & 0x0F; }
 
 struct UI_CELL {
   char32_t ch = U' ';

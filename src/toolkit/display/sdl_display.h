@@ -12,18 +12,11 @@
 
 #include "toolkit/display/display.h"
 #include "toolkit/display/sdl_glyphs.h"
+#include "toolkit/palette.h"  // the PC colours
 
 struct SDL_Window;
 
 namespace qpt {
-
-struct UI_RGB {
-  std::uint8_t r = 0, g = 0, b = 0;
-  friend bool operator==(const UI_RGB&, const UI_RGB&) = default;
-};
-
-// The standard colour of PC colour number 0..15.
-UI_RGB PcColour(int index);
 
 struct SDL_DISPLAY_OPTIONS {
   std::string videoDriver;  // SDL's own choice when empty; "offscreen" for tests

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "toolkit/display/terminal_colours.h"
+
 #include "toolkit/canvas.h"
 #include "toolkit/display/terminal_display.h"
 #include "toolkit/keys.h"
@@ -19,11 +21,6 @@
 namespace qpt {
 
 namespace {
-
-// PC colour number (low three bits) to the ncurses colour.
-constexpr std::array<short, 8> kCursesColour{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
-                                             COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
-                                             COLOR_YELLOW, COLOR_WHITE};
 
 // Terminal capabilities of modified keys, where the terminal has them.
 struct ExtendedKey {
@@ -82,7 +79,7 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
     curs_set(0);
     if (has_colors()) {
       start_color();
-      colours_ = true;
+      StartColours();
     }
     mousemask(ALL_MOUSE_EVENTS, nullptr);  // presses and releases, no motion
     mouseinterval(0);
@@ -245,25 +242,49 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
 #endif
   }
 
+  // Colours as the terminal can show them; a terminal of 256 colours that
+  // can redefine them gets the PC's own values in entries 16-31.
+  void StartColours() {
+    mode_ = ChooseColourMode(COLORS, can_change_color());
+    colours_ = TerminalColours(mode_);
+    if (mode_ != TerminalColourMode::kRedefined) return;
+    for (int i = 0; i < kPcColours; ++i) {
+      const UI_RGB c = PcColour(i);
+      const auto scale = [](int v) { return v * 1000 / 255; };
+      if (init_extended_color(kFirstRedefinedColour + i, scale(c.r), scale(c.g),
+                              scale(c.b)) == ERR) {
+        mode_ = TerminalColourMode::kFixed256;  // refused after all
+        colours_ = TerminalColours(mode_);
+        return;
+      }
+    }
+  }
+
+  // Colour pairs are made as they are first needed, so that any terminal's
+  // number of pairs serves the combinations a screen really uses.
+  int PairOf(int fg, int bg) {
+    const int key = fg * kPcColours + bg;
+    if (auto it = pairOf_.find(key); it != pairOf_.end()) return it->second;
+    if (nextPair_ >= COLOR_PAIRS) return 0;
+    const int pair = nextPair_++;
+    init_extended_pair(pair, colours_[static_cast<std::size_t>(fg)],
+                       colours_[static_cast<std::size_t>(bg)]);
+    pairOf_[key] = pair;
+    return pair;
+  }
+
   attr_t Attributes(UI_ATTRIBUTE a, short* pair) {
     *pair = 0;
-    if (!colours_) return Background(a) != 0 ? A_REVERSE : A_NORMAL;
-    const int fg = Foreground(a), bg = Background(a);
+    if (mode_ == TerminalColourMode::kNone) return Background(a) != 0 ? A_REVERSE : A_NORMAL;
+    int fg = Foreground(a), bg = Background(a);
     attr_t extra = A_NORMAL;
-    short cfg = kCursesColour[static_cast<std::size_t>(fg & 7)];
-    if (fg & 8) {
-      if (COLORS >= 16) cfg = static_cast<short>(cfg + 8);
-      else extra = A_BOLD;
+    if (mode_ == TerminalColourMode::kEight) {
+      // Bright colours: bold for a foreground; a background loses its light.
+      if (fg & 8) extra = A_BOLD;
+      fg &= 7;
+      bg &= 7;
     }
-    const short cbg = kCursesColour[static_cast<std::size_t>(bg)];
-    const int index = 1 + bg * 16 + fg;
-    if (index < COLOR_PAIRS) {
-      if (!pairs_[static_cast<std::size_t>(index)]) {
-        init_pair(static_cast<short>(index), cfg, cbg);
-        pairs_[static_cast<std::size_t>(index)] = true;
-      }
-      *pair = static_cast<short>(index);
-    }
+    *pair = static_cast<short>(PairOf(fg, bg));
     return extra;
   }
 
@@ -313,9 +334,11 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
   SCREEN* screen_ = nullptr;
   bool unicode_ = false;
   bool active_ = false;
-  bool colours_ = false;
   bool hungUp_ = false;
-  std::array<bool, 256> pairs_{};
+  TerminalColourMode mode_ = TerminalColourMode::kNone;
+  std::array<int, kPcColours> colours_{};
+  std::unordered_map<int, int> pairOf_;
+  int nextPair_ = 1;
   std::vector<UI_CELL> shadow_;
   std::unordered_map<int, RAW_KEY> extended_;
 };

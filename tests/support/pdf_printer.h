@@ -1,0 +1,31 @@
+// The PDF printer of the printing tests: a CUPS queue whose device is
+// cups-pdf (scripts/cups-pdf-queue.sh makes it; .ci/run runs that). Tests
+// that print skip, saying why, where there is none.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace qpt::test {
+
+struct PdfPrinter {
+  std::string queue;  // QPT_TEST_PDF_QUEUE, else QPT_PDF
+  std::string dir;    // where its PDFs land: QPT_TEST_PDF_DIR, else /var/spool/qpt-pdf
+};
+
+// Whether the PDF printer is there; when not, `reason` tells why.
+bool FindPdfPrinter(PdfPrinter& printer, std::string& reason);
+
+// The PDF files in the printer's directory now.
+std::vector<std::string> PdfFiles(const PdfPrinter& printer);
+
+// Waits for a PDF that was not in `before` and whose name holds `token`,
+// until it is complete or `wait` has passed; its path, or an empty text.
+std::string WaitForNewPdf(const PdfPrinter& printer, const std::vector<std::string>& before,
+                          const std::string& token, std::chrono::seconds wait);
+
+// The text of a PDF as pdftotext gives it, page layout kept.
+std::string PdfText(const std::string& path);
+
+}  // namespace qpt::test
