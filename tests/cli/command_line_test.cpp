@@ -86,7 +86,8 @@ TEST_F(CommandLine, EachFormOfTheCommandLineGivesItsStatusAndText) {
 TEST_F(CommandLine, TheHelpListsEveryCommandOfTheTable) {
   const std::string help = Run({"--help"}).out;
   for (const cli::Command& command : cli::Commands()) {
-    const std::string row = "  " + std::string(command.name) + " ";
+    // At the start of a line: a command's name may be a word of a summary.
+    const std::string row = "\n  " + std::string(command.name) + " ";
     const std::size_t at = help.find(row);
     ASSERT_NE(at, std::string::npos) << command.name << "\n" << help;
     EXPECT_EQ(help.substr(help.find_first_not_of(' ', at + row.size()), std::strlen(command.summary)),
