@@ -31,7 +31,7 @@ const StatusText kStatuses[] = {
     {kExitRejected, "a value or the validation rejected (qpt diff: the files differ)"},
     {kExitUsage, "usage: an unknown command, option or field name"},
     {kExitFile, "a file unreadable, not of this product, or not writable"},
-    {kExitLink, "the radio link failed"},
+    {kExitLink, "the radio link, or the printer, failed"},
 };
 
 bool IsHelpOption(std::string_view arg) { return arg == "--help" || arg == "-h"; }

@@ -14,15 +14,43 @@
 namespace qpt::test {
 namespace {
 
-// A line of a screen, counted from 0.
-std::string LineOf(const std::string& screen, int line) {
-  std::size_t start = 0;
-  for (int i = 0; i < line && start != std::string::npos; ++i) {
-    start = screen.find('\n', start);
-    if (start != std::string::npos) ++start;
+// The background colour of a cell as capture-pane -e tells it: the last
+// background given before the cell, in the terminal's own notation ("42",
+// "48;5;34"); capture-pane gives a colour only where it changes, so the whole
+// screen is read up to the cell. "" when the cell is not there.
+std::string BackgroundAt(const std::string& coloured, int column, int line) {
+  std::string background = "49";
+  int x = 0, y = 0;
+  for (std::size_t i = 0; i < coloured.size();) {
+    if (coloured.compare(i, 2, "\x1b[") == 0) {
+      const std::size_t m = coloured.find('m', i);
+      if (m == std::string::npos) break;
+      std::string params = coloured.substr(i + 2, m - i - 2) + ";";
+      for (std::size_t at = 0; at < params.size();) {
+        std::size_t end = params.find(';', at);
+        std::string p = params.substr(at, end - at);
+        if ((p == "48" || p == "38") && params.compare(end + 1, 2, "5;") == 0) {
+          const std::size_t n = params.find(';', end + 3);
+          if (p == "48") background = params.substr(at, n - at);
+          end = n;
+        } else if (p == "0" || p == "49") {
+          background = "49";
+        } else if (p.size() == 2 && p[0] == '4') {
+          background = p;
+        }
+        at = end + 1;
+      }
+      i = m + 1;
+    } else if (coloured[i] == '\n') {
+      ++y, x = 0, ++i;
+    } else {
+      if (x == column && y == line) return background;
+      ++x;
+      ++i;
+      while (i < coloured.size() && (coloured[i] & 0xC0) == 0x80) ++i;  // the rest of a UTF-8 character
+    }
   }
-  if (start == std::string::npos) return {};
-  return screen.substr(start, screen.find('\n', start) - start);
+  return {};
 }
 
 class TerminalUtility : public ::testing::Test {
@@ -31,9 +59,10 @@ class TerminalUtility : public ::testing::Test {
     std::string why;
     if (!TmuxSession::Available(why)) GTEST_SKIP() << why;
   }
-  // On a 256-colour terminal whose palette the program cannot change.
-  void Start() {
-    ASSERT_TRUE(tmux_.Run("-t", "TERM=tmux-256color"));
+  // On a 256-colour terminal whose palette the program cannot change,
+  // unless another terminal type is asked for.
+  void Start(const std::string& term = "tmux-256color") {
+    ASSERT_TRUE(tmux_.Run("-t", "TERM=" + term));
     ASSERT_TRUE(Has(tmux_.WaitFor("Programming Software for Q7310 Radios"), "Q7310"))
         << tmux_.Screen();
   }
@@ -45,7 +74,10 @@ class TerminalUtility : public ::testing::Test {
     ASSERT_TRUE(Has(tmux_.WaitFor("EXIT=0"), "EXIT=0")) << tmux_.Screen();
     tmux_.Stop();
   }
-  std::string ColouredLine(int line) { return LineOf(tmux_.ColouredScreen(), line); }
+  // Behind the main window (column 2) and in its client area (column 10),
+  // on the banner's line.
+  std::string ScreenBackground() { return BackgroundAt(tmux_.ColouredScreen(), 2, 5); }
+  std::string WindowBackground() { return BackgroundAt(tmux_.ColouredScreen(), 10, 5); }
   static bool Has(const std::string& text, const std::string& what) {
     return TmuxSession::Has(text, what);
   }
@@ -53,16 +85,10 @@ class TerminalUtility : public ::testing::Test {
   TmuxSession tmux_;
 };
 
-// On tmux's 256 colours: PC green 0x00AA00 is entry 34, red 0xAA0000 entry
-// 124, white entry 231.
-constexpr const char* kGreenScreen = "\x1b[38;5;34m\x1b[48;5;34m";
-constexpr const char* kRedWindow = "48;5;124m";
-constexpr const char* kWhiteText = "38;5;231m";
-
 TEST_F(TerminalUtility, AChosenSchemeAndBackgroundAreThereAtTheNextStart) {
   Start();
-  EXPECT_FALSE(Has(ColouredLine(0), kGreenScreen)) << ColouredLine(0);
-  EXPECT_FALSE(Has(ColouredLine(5), kRedWindow)) << ColouredLine(5);
+  EXPECT_EQ(ScreenBackground(), "48;5;19") << "the toolkit's own: blue";
+  EXPECT_EQ(WindowBackground(), "48;5;248") << "light grey";
   tmux_.Keys("M-u");
   ASSERT_TRUE(Has(tmux_.WaitFor("Colours"), "Colours")) << tmux_.Screen();
   tmux_.Keys("c");
@@ -74,8 +100,7 @@ TEST_F(TerminalUtility, AChosenSchemeAndBackgroundAreThereAtTheNextStart) {
   ASSERT_TRUE(Has(tmux_.WaitFor("LIGHTMAGENTA"), "YELLOW")) << tmux_.Screen();
   tmux_.Keys("Down Down Enter");
   tmux_.WaitFor("LIGHTMAGENTA", false);
-  // Seen at once: the screen is green.
-  EXPECT_TRUE(Has(ColouredLine(0), kGreenScreen)) << ColouredLine(0);
+  EXPECT_EQ(ScreenBackground(), "48;5;34") << "seen at once: green";
   tmux_.Keys("M-o");
   ASSERT_FALSE(Has(tmux_.WaitFor("Screen Colour Manager", false), "Screen Colour Manager"))
       << tmux_.Screen();
@@ -83,12 +108,24 @@ TEST_F(TerminalUtility, AChosenSchemeAndBackgroundAreThereAtTheNextStart) {
   EXPECT_TRUE(Has(settings, "\nFGRNDPALETTE = \"BORDEAUX\"\nBGRNDPALETTE = \"GREEN\"\n")) << settings;
   Quit();
 
-  Start();
-  EXPECT_TRUE(Has(ColouredLine(0), kGreenScreen)) << ColouredLine(0);
-  // The main window's client area: white on red.
-  const std::string banner = ColouredLine(5);
-  EXPECT_TRUE(Has(banner, kRedWindow)) << banner;
-  EXPECT_TRUE(Has(banner, kWhiteText)) << banner;
+  // The next start, on each kind of terminal: PC green 0x00AA00 behind the
+  // window, the BORDEAUX window red 0xAA0000.
+  struct Case {
+    const char* term;
+    const char* screen;
+    const char* window;
+    const char* what;
+  } const cases[] = {
+      {"tmux-256color", "48;5;34", "48;5;124", "the nearest entries of the fixed 256"},
+      {"xterm-256color", "48;5;18", "48;5;20", "entries 16-31 redefined to the PC's colours"},
+      {"xterm", "42", "41", "eight colours"},
+  };
+  for (const Case& c : cases) {
+    Start(c.term);
+    EXPECT_EQ(ScreenBackground(), c.screen) << c.term << ": " << c.what;
+    EXPECT_EQ(WindowBackground(), c.window) << c.term << ": " << c.what;
+    Quit();
+  }
 }
 
 TEST_F(TerminalUtility, APrintOfTheIdentityFormComesOutOfThePdfPrinter) {
