@@ -1,9 +1,11 @@
 // LAYER qpt_link
-// A full radio read and a full program run against the simulated radio,
+// A full radio read and full program runs against the simulated radio,
 // which runs as `qpt simulate --paced` (4 800 bit/s, both ways) in a process
-// of its own. Each run is reported against the time its characters need on
-// the wire at that rate plus the wake-up pause the link waits out; and the
-// processor time this process spent, against the wall time.
+// of its own: the plain program run, and the safe one with its backup first
+// and its read-back after, apart and together. Each run is reported against
+// the time its characters need on the wire at that rate plus the wake-up
+// pause the link waits out; and the processor time this process spent,
+// against the wall time.
 // Usage: bench_link [QPT]
 #include <fcntl.h>
 #include <signal.h>
@@ -14,6 +16,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "datafile/configuration_file.h"
@@ -66,7 +70,8 @@ struct Figures {
   long chars = 0;
 };
 
-Figures Run(qpt::MAPLIST& map, EVENT_CODE command, const std::string& device) {
+Figures Run(qpt::MAPLIST& map, EVENT_CODE command, const std::string& device,
+            std::optional<qpt::ProgramSafety> safety = std::nullopt) {
   PauseClock clock;
   qpt::UI_EVENT_MANAGER events(nullptr, qpt::UI_EVENT_MANAGER::kDefaultQueueSize, &clock);
   auto* io = static_cast<qpt::IO_MSG*>(
@@ -74,6 +79,7 @@ Figures Run(qpt::MAPLIST& map, EVENT_CODE command, const std::string& device) {
   QuietView view;
   qpt::RadioProcedure procedure(map, command, events, view, [](std::int16_t) { return false; });
   procedure.UsePort(1);
+  if (safety) procedure.UseSafety(*safety);
   Figures f;
   const double cpu0 = CpuSeconds();
   const auto start = Clock::now();
@@ -103,11 +109,19 @@ Figures Run(qpt::MAPLIST& map, EVENT_CODE command, const std::string& device) {
 
 void Report(const char* what, const Figures& f) {
   const double wire = static_cast<double>(f.chars) * 10.0 / 4800.0;
-  std::printf("%-8s %s  wall %.3f s  characters %ld  wire %.3f s  wake-up pause %.3f s\n", what,
+  std::printf("%-26s %s  wall %.3f s  characters %ld  wire %.3f s  wake-up pause %.3f s\n", what,
               f.done ? "done  " : "FAILED", f.wall, f.chars, wire, f.settle);
-  std::printf("         wall / (wire + pause) = %.4f  (%+.1f%%)   cpu %.3f s = %.2f%% of wall\n",
+  std::printf("%-26s wall / (wire + pause) = %.4f  (%+.1f%%)   cpu %.3f s = %.2f%% of wall\n", "",
               f.wall / (wire + f.settle), 100.0 * (f.wall / (wire + f.settle) - 1.0), f.cpu,
               100.0 * f.cpu / f.wall);
+}
+
+qpt::ProgramSafety Safety(const std::string& folder, bool backup, bool verify) {
+  qpt::ProgramSafety safety;
+  safety.backupFolder = folder;
+  safety.backup = backup;
+  safety.verify = verify;
+  return safety;
 }
 
 std::string DefaultQpt() {
@@ -141,13 +155,26 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const std::string backups = "/tmp/bench_link_backups." + std::to_string(getpid());
   qpt::CONFIGURATION config;
   const Figures read = Run(config.Map(), qpt::kCommandRead, link);
   const Figures program = Run(config.Map(), qpt::kCommandProgram, link);
+  const Figures backup =
+      Run(config.Map(), qpt::kCommandProgram, link, Safety(backups, true, false));
+  const Figures verify =
+      Run(config.Map(), qpt::kCommandProgram, link, Safety(backups, false, true));
+  const Figures safe = Run(config.Map(), qpt::kCommandProgram, link, Safety(backups, true, true));
   Report("read", read);
   Report("program", program);
+  Report("program, backup", backup);
+  Report("program, verify", verify);
+  Report("program, backup + verify", safe);
+  std::printf("backup adds %.3f s, verify %.3f s, both %.3f s to the program run\n",
+              backup.wall - program.wall, verify.wall - program.wall, safe.wall - program.wall);
 
   kill(sim, SIGTERM);
   waitpid(sim, nullptr, 0);
-  return read.done && program.done ? 0 : 1;
+  std::error_code ec;
+  std::filesystem::remove_all(backups, ec);
+  return read.done && program.done && backup.done && verify.done && safe.done ? 0 : 1;
 }
