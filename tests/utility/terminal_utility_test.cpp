@@ -6,6 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "support/pdf_printer.h"
 #include "support/run_qpt.h"
@@ -74,10 +76,21 @@ class TerminalUtility : public ::testing::Test {
     ASSERT_TRUE(Has(tmux_.WaitFor("EXIT=0"), "EXIT=0")) << tmux_.Screen();
     tmux_.Stop();
   }
-  // Behind the main window (column 2) and in its client area (column 10),
-  // on the banner's line.
-  std::string ScreenBackground() { return BackgroundAt(tmux_.ColouredScreen(), 2, 5); }
-  std::string WindowBackground() { return BackgroundAt(tmux_.ColouredScreen(), 10, 5); }
+  // The backgrounds behind the main window (column 2) and in its client
+  // area (column 10) on the banner's line, once they are `screen` and
+  // `window` (or as they are after 10 s): the screen is drawn a moment after
+  // the key that changes it.
+  std::pair<std::string, std::string> Backgrounds(const std::string& screen,
+                                                  const std::string& window = "") {
+    std::pair<std::string, std::string> now;
+    for (int i = 0; i < 200; ++i) {
+      const std::string coloured = tmux_.ColouredScreen();
+      now = {BackgroundAt(coloured, 2, 5), BackgroundAt(coloured, 10, 5)};
+      if (now.first == screen && (window.empty() || now.second == window)) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return now;
+  }
   static bool Has(const std::string& text, const std::string& what) {
     return TmuxSession::Has(text, what);
   }
@@ -87,8 +100,9 @@ class TerminalUtility : public ::testing::Test {
 
 TEST_F(TerminalUtility, AChosenSchemeAndBackgroundAreThereAtTheNextStart) {
   Start();
-  EXPECT_EQ(ScreenBackground(), "48;5;19") << "the toolkit's own: blue";
-  EXPECT_EQ(WindowBackground(), "48;5;248") << "light grey";
+  EXPECT_EQ(Backgrounds("48;5;19", "48;5;248"), std::make_pair(std::string("48;5;19"),
+                                                                std::string("48;5;248")))
+      << "the toolkit's own: blue, and light grey windows";
   tmux_.Keys("M-u");
   ASSERT_TRUE(Has(tmux_.WaitFor("Colours"), "Colours")) << tmux_.Screen();
   tmux_.Keys("c");
@@ -100,7 +114,7 @@ TEST_F(TerminalUtility, AChosenSchemeAndBackgroundAreThereAtTheNextStart) {
   ASSERT_TRUE(Has(tmux_.WaitFor("LIGHTMAGENTA"), "YELLOW")) << tmux_.Screen();
   tmux_.Keys("Down Down Enter");
   tmux_.WaitFor("LIGHTMAGENTA", false);
-  EXPECT_EQ(ScreenBackground(), "48;5;34") << "seen at once: green";
+  EXPECT_EQ(Backgrounds("48;5;34").first, "48;5;34") << "seen at once: green";
   tmux_.Keys("M-o");
   ASSERT_FALSE(Has(tmux_.WaitFor("Screen Colour Manager", false), "Screen Colour Manager"))
       << tmux_.Screen();
@@ -122,8 +136,9 @@ TEST_F(TerminalUtility, AChosenSchemeAndBackgroundAreThereAtTheNextStart) {
   };
   for (const Case& c : cases) {
     Start(c.term);
-    EXPECT_EQ(ScreenBackground(), c.screen) << c.term << ": " << c.what;
-    EXPECT_EQ(WindowBackground(), c.window) << c.term << ": " << c.what;
+    EXPECT_EQ(Backgrounds(c.screen, c.window), std::make_pair(std::string(c.screen),
+                                                              std::string(c.window)))
+        << c.term << ": " << c.what;
     Quit();
   }
 }
