@@ -30,12 +30,21 @@ bool TmuxSession::Available(std::string& why) {
   return true;
 }
 
+namespace {
+
+// A tmux server name nobody else uses.
+std::string NewServer() {
+  static int servers = 0;
+  return "LANG=C.UTF-8 tmux -u -L qpt-session-" + std::to_string(getpid()) + "-" +
+         std::to_string(++servers) + " ";
+}
+
+}  // namespace
+
 TmuxSession::TmuxSession() {
   char tmpl[] = "/tmp/qpt-tmux-session-XXXXXX";
   if (mkdtemp(tmpl) != nullptr) dir_ = tmpl;
-  static int sessions = 0;
-  tmux_ = "LANG=C.UTF-8 tmux -u -L qpt-session-" + std::to_string(getpid()) + "-" +
-          std::to_string(++sessions) + " ";
+  tmux_ = NewServer();
 }
 
 TmuxSession::~TmuxSession() {
@@ -43,7 +52,12 @@ TmuxSession::~TmuxSession() {
   if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
 }
 
-void TmuxSession::Stop() { std::system((tmux_ + "kill-server >/dev/null 2>&1").c_str()); }
+// The next start gets a server of its own: one still going away would
+// refuse it.
+void TmuxSession::Stop() {
+  std::system((tmux_ + "kill-server >/dev/null 2>&1").c_str());
+  tmux_ = NewServer();
+}
 
 bool TmuxSession::Start(const std::string& arguments) {
   return Run("-t " + arguments);
