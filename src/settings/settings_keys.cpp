@@ -4,10 +4,15 @@
 #include "settings/settings.h"
 
 #include <cstdlib>
+#include <strings.h>
 #include <pwd.h>
 #include <unistd.h>
 
 namespace qpt {
+
+namespace {
+constexpr int kCodeTextLength = 64;  // as ReadSettingCode reads
+}  // namespace
 
 std::string DefaultFilePath() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
@@ -55,10 +60,22 @@ std::string ReadComDevice(std::int16_t port) {
   return path;
 }
 
+namespace {
+
+// The printer port a key names ("LPT1" 0 .. "LPT3" 2, any letter case);
+// false for anything else, which names no printer port.
+bool ReadLptSetting(const char* key, std::int16_t& port) {
+  std::string text;
+  ReadSetting(key, text, kCodeTextLength, "");
+  return strncasecmp(text.c_str(), "LPT", 3) == 0 && SettingValueCode(text, port);
+}
+
+}  // namespace
+
 std::int16_t ReadPrinterPort() {
   std::int16_t port = 0;
-  if (ReadSettingCode(kKeyPrinterPort, port, 0) < 0) ReadSettingCode(kKeyLptPort, port, 0);
-  return port >= 0 && port <= 2 ? port : 0;
+  if (!ReadLptSetting(kKeyPrinterPort, port) && !ReadLptSetting(kKeyLptPort, port)) port = 0;
+  return port;
 }
 
 std::string ReadPrinterName(std::int16_t port) {

@@ -66,7 +66,7 @@ std::string ReadTracePath();
 std::string ReadComDevice(std::int16_t port);
 
 // The printer port prints go to: 0 LPT1, 1 LPT2, 2 LPT3. PRINTERPORT when
-// set, else the Defaults dialog's LPTPORT, else LPT1; anything else LPT1.
+// it names one, else the Defaults dialog's LPTPORT, else LPT1.
 std::int16_t ReadPrinterPort();
 
 // The printer behind a printer port (0..2) from LPT1DEVICE..LPT3DEVICE; when

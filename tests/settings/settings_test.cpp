@@ -191,6 +191,38 @@ TEST_F(SettingsFile, ComDevicesHaveDefaultsAndFollowTheirKeys) {
   EXPECT_EQ(ReadComDevice(2), "/dev/ttyUSB0");
 }
 
+TEST_F(SettingsFile, ThePrinterPortAndThePrinterBehindIt) {
+  struct Case {
+    const char* file;
+    std::int16_t port;
+    const char* what;
+  } cases[] = {
+      {"", 0, "nothing set: LPT1"},
+      {"PRINTERPORT = \"LPT3\"\n", 2, "set by hand"},
+      {"LPTPORT = \"lpt2\"\n", 1, "the Defaults dialog's choice"},
+      {"LPTPORT = \"LPT2\"\nPRINTERPORT = \"LPT1\"\n", 0, "the hand-set key wins"},
+      {"PRINTERPORT = \"COM2\"\n", 0, "no printer port: LPT1"},
+      {"PRINTERPORT = \"TRUE\"\nLPTPORT = \"LPT2\"\n", 1, "nor is this one"},
+  };
+  for (const Case& c : cases) {
+    Put(c.file);
+    EXPECT_EQ(ReadPrinterPort(), c.port) << c.what;
+  }
+  // With no CUPS server to ask, an unset port is its parallel device.
+  const char* saved = std::getenv("CUPS_SERVER");
+  const std::string server = saved ? saved : "";
+  setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
+  Put("LPT2DEVICE = \"Office\"\nLPT3DEVICE = \"/dev/usb/lp0\"\n");
+  EXPECT_EQ(ReadPrinterName(0), "/dev/lp0");
+  EXPECT_EQ(ReadPrinterName(1), "Office");
+  EXPECT_EQ(ReadPrinterName(2), "/dev/usb/lp0");
+  if (saved) {
+    setenv("CUPS_SERVER", server.c_str(), 1);
+  } else {
+    unsetenv("CUPS_SERVER");
+  }
+}
+
 TEST_F(SettingsFile, TheDataDirectoryDefaultsToTheHomeDirectory) {
   const char* saved = std::getenv("HOME");
   const std::string home = saved ? saved : "";

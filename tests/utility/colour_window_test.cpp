@@ -47,8 +47,8 @@ class ColourWindowTest : public FormsTest {
     return s.str();
   }
 
-  COLOUR_WINDOW* OpenColours() {
-    if (app_ == nullptr) Open(Screen::kText);
+  COLOUR_WINDOW* OpenColours(Screen screen = Screen::kText) {
+    if (app_ == nullptr) Open(screen);
     app_->EventManager().Put(UI_EVENT(kCmdColours));
     Work();
     return dynamic_cast<COLOUR_WINDOW*>(Front());
@@ -119,14 +119,19 @@ TEST_F(ColourWindowTest, ASchemeTakesEffectAtOnceOnTheSample) {
 }
 
 TEST_F(ColourWindowTest, ABackgroundFillsTheScreenAtOnce) {
-  COLOUR_WINDOW* window = OpenColours();
-  ASSERT_NE(window, nullptr);
-  for (int background = 0; background < kBackgrounds; ++background) {
-    Choose(static_cast<EVENT_CODE>(kColourFirstBackground + background));
-    EXPECT_EQ(BackgroundPalette(), ScreenBackground(background));
-    EXPECT_EQ(window->BackgroundName(), qpt::BackgroundName(background));
-    EXPECT_EQ(ScreenBackgroundAttr(), Attr(background, background)) << background;
-    EXPECT_EQ(display_->Cell(79, 24).ch, U' ');
+  for (Screen screen : {Screen::kText, Screen::kGraphics}) {
+    COLOUR_WINDOW* window = OpenColours(screen);
+    ASSERT_NE(window, nullptr);
+    for (int background = 0; background < kBackgrounds; ++background) {
+      Choose(static_cast<EVENT_CODE>(kColourFirstBackground + background));
+      EXPECT_EQ(BackgroundPalette(), ScreenBackground(background));
+      EXPECT_EQ(window->BackgroundName(), qpt::BackgroundName(background));
+      EXPECT_EQ(ScreenBackgroundAttr(), Attr(background, background))
+          << background << " on the " << DisplayName(screen) << " display";
+      EXPECT_EQ(display_->Cell(79, 24).ch, U' ');
+    }
+    app_.reset();
+    ResetPalettes();
   }
 }
 
