@@ -131,7 +131,7 @@ TEST_F(PrintCommand, OnThePdfPrinterTheReportBecomesAPdfOfEveryForm) {
   const auto text = Run({"print", token + ".dat", "-o", "report.txt"});
   ASSERT_EQ(text.status, 0) << text.err;
   const std::vector<std::string> titles = FormTitles();
-  const std::vector<std::string> before = test::PdfFiles(printer);
+  const std::vector<std::string> before = test::ClearPdfs(printer, token);
   const auto run = Run({"print", token + ".dat", "--printer", printer.queue});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string pdf = test::WaitForNewPdf(printer, before, token, std::chrono::seconds(60));

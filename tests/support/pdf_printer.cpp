@@ -54,6 +54,16 @@ std::vector<std::string> PdfFiles(const PdfPrinter& printer) {
   return out;
 }
 
+std::vector<std::string> ClearPdfs(const PdfPrinter& printer, const std::string& token) {
+  for (const std::string& path : PdfFiles(printer)) {
+    if (std::filesystem::path(path).filename().string().find(token) != std::string::npos) {
+      std::error_code ec;
+      std::filesystem::remove(path, ec);
+    }
+  }
+  return PdfFiles(printer);
+}
+
 std::string WaitForNewPdf(const PdfPrinter& printer, const std::vector<std::string>& before,
                           const std::string& token, std::chrono::seconds wait) {
   const auto until = std::chrono::steady_clock::now() + wait;

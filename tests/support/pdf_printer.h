@@ -20,6 +20,10 @@ bool FindPdfPrinter(PdfPrinter& printer, std::string& reason);
 // The PDF files in the printer's directory now.
 std::vector<std::string> PdfFiles(const PdfPrinter& printer);
 
+// Removes the PDFs whose names hold `token` (cups-pdf names a PDF after its
+// print's title and writes over one of the same name); gives what is left.
+std::vector<std::string> ClearPdfs(const PdfPrinter& printer, const std::string& token);
+
 // Waits for a PDF that was not in `before` and whose name holds `token`,
 // until it is complete or `wait` has passed; its path, or an empty text.
 std::string WaitForNewPdf(const PdfPrinter& printer, const std::vector<std::string>& before,

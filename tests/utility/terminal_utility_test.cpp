@@ -148,7 +148,7 @@ TEST_F(TerminalUtility, APrintOfTheIdentityFormComesOutOfThePdfPrinter) {
   std::string reason;
   if (!FindPdfPrinter(printer, reason)) GTEST_SKIP() << reason;
   WriteFile(tmux_.Dir() + "/RCF.INI", "LPT1DEVICE = \"" + printer.queue + "\"\n");
-  const std::vector<std::string> before = PdfFiles(printer);
+  const std::vector<std::string> before = ClearPdfs(printer, "Unit_-_Identity");
   Start();
   tmux_.Keys("M-e");
   ASSERT_TRUE(Has(tmux_.WaitFor("Unit - Identity"), "Unit - Identity")) << tmux_.Screen();
