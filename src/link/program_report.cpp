@@ -12,7 +12,8 @@ namespace qpt {
 namespace {
 
 // Items named one by one in the text of differences; the rest are counted.
-constexpr std::size_t kDifferencesNamed = 10;
+// Five keep the message box within the screen.
+constexpr std::size_t kDifferencesNamed = 5;
 
 std::string Items(int n) { return std::to_string(n) + (n == 1 ? " item" : " items"); }
 

@@ -61,8 +61,8 @@ std::string SummaryLine(const ProgramReport& report);
 std::string FinishedStatus(const ProgramReport& report);
 // What a run that stops after programming mode was asked for must say.
 std::string PartlyProgrammedText(const ProgramReport& report);
-// The items that read back otherwise than written, and the fields each
-// carries; empty when there are none.
+// The items that read back otherwise than written (the first five), and the
+// fields each carries; empty when there are none.
 std::string DifferencesText(const ProgramReport& report, const MAPLIST& map);
 
 }  // namespace qpt

@@ -484,11 +484,20 @@ void RadioProcedure::Failure(const UI_EVENT& event) {
   view_.SetPercent(0);
   Message(event.text);
   lastMessage_ = event.text;
+  TellIfPartlyProgrammed();  // the technician must know before choosing Retry or Cancel
   view_.SetButton(kRetryButton);
   flags_ |= kRunRetryMode;
   view_.SetStatus(StepStatusText(kLinkFailure));
   outcome_ = Outcome::kFailed;
   moved_ = true;  // waits for the user: Retry or close
+}
+
+void RadioProcedure::TellIfPartlyProgrammed() {
+  // Once for each state of the writing: a failure that said it is not
+  // repeated by the close that follows.
+  if (!report_.PartlyProgrammed() || partlyToldAt_ == report_.itemsWritten) return;
+  partlyToldAt_ = report_.itemsWritten;
+  Message(PartlyProgrammedText(report_));
 }
 
 void RadioProcedure::Retry() {
@@ -499,7 +508,7 @@ void RadioProcedure::Retry() {
 }
 
 void RadioProcedure::Close(EVENT_CODE request) {
-  if (report_.PartlyProgrammed()) Message(PartlyProgrammedText(report_));
+  TellIfPartlyProgrammed();
   numbers_.clear();
   map_.GetItemList().ClearItems();
   view_.SetStatus(StepStatusText(request == kStepClose ? kStepClose : 0));

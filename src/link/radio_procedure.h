@@ -125,6 +125,7 @@ class RadioProcedure {
   void VerifyStep();
   void ProgrammingStep();
   void Failure(const UI_EVENT& event);
+  void TellIfPartlyProgrammed();
   void Retry();
   void Close(EVENT_CODE request);
 
@@ -165,6 +166,7 @@ class RadioProcedure {
   ITEM_LIST written_;   // the items the radio acknowledged, as sent
   ITEM_LIST readBack_;  // the same items as read back
   ProgramReport report_;
+  int partlyToldAt_ = -1;  // items written when "partly programmed" was last said
   Outcome outcome_ = Outcome::kRunning;
   std::string lastMessage_;
   bool moved_ = false;  // the event handled put a step or a link command

@@ -42,6 +42,7 @@ void RadioProcedure::RadioImageStep() {
       return;
     }
     report_.backupFile = path;
+    view_.SetStatus("");
   }
   BandCheck(image);
 }

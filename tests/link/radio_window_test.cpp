@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "datafile/configuration_file.h"
+#include "forms/form_screen.h"
 #include "link_harness.h"
+#include "radiodb/sample_configuration.h"
+#include "sim/builtin_database.h"
+#include "state/state.h"
 #include "toolkit/button.h"
 #include "toolkit/display/headless_display.h"
 #include "toolkit/frame.h"
@@ -20,13 +25,14 @@ class RecordingErrors : public UI_ERROR_SYSTEM {
 
 // The radio window on a headless screen over the simulated radio.
 struct WindowRun {
-  explicit WindowRun(SimDatabase db, SimFaults faults = {})
+  explicit WindowRun(SimDatabase db, SimFaults faults = {}, MAPLIST* map = nullptr,
+                     EVENT_CODE command = kCommandRead)
       : link(std::move(db), {}, std::move(faults)),
         display(UI_HEADLESS_DISPLAY::Text()),
         wm(display.get(), &link.events) {
     wm.errorSystem = &errors;
-    auto window = std::make_unique<RADIO_WINDOW>(link.small.map, kCommandRead, link.events,
-                                                 [](std::int16_t) { return false; });
+    auto window = std::make_unique<RADIO_WINDOW>(map != nullptr ? *map : link.small.map, command,
+                                                 link.events, [](std::int16_t) { return false; });
     radio = window.get();
     wm.Add(std::move(window));
   }
@@ -117,6 +123,46 @@ TEST(RadioWindowTest, OpeningAddsTheLinkDeviceWhenStartUpDidNot) {
   int links = 0;
   for (const auto& d : events.Devices()) links += d->Type() == E_LINK ? 1 : 0;
   EXPECT_EQ(links, 1);
+}
+
+// A program run on a radio of another band: the window warns, asks, and
+// programs only after Yes.
+TEST(RadioWindowTest, ARadioOfAnotherBandIsProgrammedOnlyAfterTheQuestion) {
+  for (const bool yes : {true, false}) {
+    newDatabaseFormat = 1;
+    CONFIGURATION config;
+    ApplySettings(config.Fields(), SampleConfiguration());
+    std::vector<std::string> questions;
+    EVENT_CODE yesCode = 0, noCode = 0;
+    UI_WINDOW* question = nullptr;
+    SetQuestionWindow([&](const std::string&, const std::string& text, EVENT_CODE y, EVENT_CODE n) {
+      questions.push_back(text);
+      yesCode = y;
+      noCode = n;
+      auto window = std::make_unique<UI_WINDOW>(20, 8, 40, 6, WOAF_MODAL);
+      question = window.get();
+      return window;
+    });
+    WindowRun run(DatabaseOf(EveryFieldNonDefault()), {}, &config.Map(), kCommandProgram);
+    run.Run([&](const UI_EVENT&) { return !questions.empty(); });
+    ASSERT_EQ(questions, (std::vector<std::string>{"Program this radio anyway?"}));
+    EXPECT_EQ(run.errors.texts, (std::vector<std::string>{
+                                    "WARNING! This radio is Q7310-5XX (400-470 MHz); the file is "
+                                    "for Q7310-3XX (136-174 MHz)."}));
+    ASSERT_TRUE(run.wm.Contains(question));
+    run.wm.Subtract(question);  // answered: the question window goes, its answer comes
+    run.link.events.Put(UI_EVENT(yes ? yesCode : noCode));
+    run.Run();
+    const auto commands = run.link.radio.Commands();
+    EXPECT_EQ(std::find(commands.begin(), commands.end(), "b") != commands.end(), yes) << yes;
+    EXPECT_EQ(run.radio->Procedure().GetOutcome(),
+              yes ? RadioProcedure::Outcome::kFinished : RadioProcedure::Outcome::kStopped);
+    if (yes) {
+      EXPECT_NE(run.radio->Status().Text().find("items written and verified."), std::string::npos);
+    }
+    SetQuestionWindow({});
+    ResetState();
+  }
 }
 
 }  // namespace

@@ -290,6 +290,22 @@ TEST_F(SafeProgram, ARunEndedWhileWritingSaysThatTheRadioIsPartlyProgrammed) {
                 report.backupFile + ", before it is used.");
 }
 
+TEST_F(SafeProgram, ALinkFailureWhileWritingSaysPartlyProgrammedOnce) {
+  SimFaults faults;
+  faults.pullAfterWrites = 12;
+  auto run = Start(BuiltInDatabase(), {}, faults);
+  ASSERT_EQ(run->Run(kCommandProgram), Outcome::kFailed);
+  const ProgramReport& report = run->procedure->Report();
+  ASSERT_TRUE(report.PartlyProgrammed());
+  const std::string partly = "WARNING! The radio is partly programmed (" +
+                             std::to_string(report.itemsWritten) + " of " +
+                             std::to_string(report.itemsToWrite) + " items written).";
+  ASSERT_EQ(run->view.messages.size(), 2u);
+  EXPECT_EQ(run->view.messages[1].rfind(partly, 0), 0u) << run->view.messages[1];
+  EXPECT_EQ(run->Press(kCancelButton), Outcome::kClosed);
+  EXPECT_EQ(run->view.messages.size(), 2u);  // the close does not say it again
+}
+
 TEST_F(SafeProgram, ABackupThatCannotBeWrittenStopsTheRunBeforeWriting) {
   auto run = Start(BuiltInDatabase());
   run->safety->backupFolder = "/dev/null/backups";
