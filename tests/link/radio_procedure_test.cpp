@@ -166,7 +166,12 @@ TEST(RadioLink, ChecksumAnswersAreRetriedThreeTimes) {
     run.small.Set(2);
     EXPECT_EQ(run.Run(kCommandProgram), c.outcome) << c.times << " answers";
     if (c.outcome == Outcome::kFailed) {
-      EXPECT_EQ(run.view.messages, (std::vector<std::string>{"ERROR! C02. Checksum error."}));
+      // The first item was written before the refused one: the radio is partly
+      // programmed, and the technician is told so with the failure.
+      EXPECT_EQ(run.view.messages, (std::vector<std::string>{
+                                       "ERROR! C02. Checksum error.",
+                                       "WARNING! The radio is partly programmed (1 of 3 items "
+                                       "written). Program it again, before it is used."}));
       EXPECT_EQ(run.view.button, kRetryButton);
       EXPECT_EQ(run.view.statuses.back(), "ERROR! Hit ESC to abort the Procedure !!!");
       // Escape: the port closes and the radio is taken out of programming mode.
@@ -296,7 +301,10 @@ TEST(RadioLink, PortThatVanishesIsReportedAndRetryOpensItAgain) {
   run.radio.Hangup();
   const std::int64_t pulledMs = run.clock.NowMs();
   EXPECT_EQ(run.Resume(), Outcome::kFailed);
-  EXPECT_EQ(run.view.messages, (std::vector<std::string>{"ERROR! ASYNCH. Port not found."}));
+  EXPECT_EQ(run.view.messages, (std::vector<std::string>{
+                                   "ERROR! ASYNCH. Port not found.",
+                                   "WARNING! The radio is partly programmed (1 of 3 items "
+                                   "written). Program it again, before it is used."}));
   EXPECT_EQ(run.failureAtMs, pulledMs);  // at once, not after a time-out
   EXPECT_EQ(run.Press(kRetryButton), Outcome::kFailed);  // still out
   EXPECT_EQ(run.view.messages.back(), "ERROR! ASYNCH. Port not found.");
