@@ -1,21 +1,28 @@
 // LAYER qpt_datafile
 // Feeds arbitrary bytes to the data file reader, and what it reads without
 // fault to the map list, as a load does. Beyond not crashing: such a file,
-// written out again, must read back to the very same items. And once the
-// program has saved what it loaded, that file loads and saves again to the
-// very same bytes. (The first save may differ from
-// the input: a numeric field whose item is missing loads as 0, and the
-// packing of such values is the item map's business.)
+// written out again, must read back to the very same items. And a file that
+// loads is a fixed point: what the program saves of it loads back to the
+// very same fields, and saving those gives the very same bytes again, unless
+// the load refused a value with a message. (The first save may differ from
+// the input: a value is written as the program writes it.) Only a file that
+// holds every item its save writes need come back: a number whose item is
+// missing loads as 0, which not every number's coding can write (no ident
+// gives the own number 0).
 #include "datafile/configuration_file.h"
 #include "datafile/data_file.h"
+#include "datafile/field_dump.h"
 #include "fields/headless_screen.h"
 #include "radiodb/item_list.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,15 +47,6 @@ struct Program {
   std::unique_ptr<qpt::CONFIGURATION> data;
 };
 
-// Whether the items hold every item the map reads: a numeric field whose item
-// is missing loads as 0, which its packing need not keep.
-bool HoldsEveryMappedItem(qpt::MAPLIST& map) {
-  for (const auto& entry : map.Entries()) {
-    if (map.GetItemList().FindItem(entry->itemNumber) == nullptr) return false;
-  }
-  return true;
-}
-
 // What Save writes for the fields.
 std::string Save(qpt::MAPLIST& map) {
   map.FieldsToItems();
@@ -57,14 +55,33 @@ std::string Save(qpt::MAPLIST& map) {
   return text;
 }
 
-// Load of a file the program wrote: it must read whole.
-void Load(Program& program, const std::string& text) {
+// File > Load of a text, up to mapping the items; false when the reader
+// refuses it.
+bool Parse(Program& program, const std::string& text) {
   qpt::NewConfiguration(program.data->Fields());
   std::istringstream in(text);
-  if (qpt::ParseDataFile(in, program.data->Map().GetItemList()) != qpt::kDataFileDone) {
-    std::abort();
+  return qpt::ParseDataFile(in, program.data->Map().GetItemList()) == qpt::kDataFileDone;
+}
+
+void Map(Program& program) { program.data->Map().ItemsToFields(qpt::kMapDataFileLoad); }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The first line in which two dumps differ, for the report.
+void ReportDifference(const std::string& first, const std::string& second) {
+  const auto a = Lines(first), b = Lines(second);
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "(none)";
+    const std::string y = i < b.size() ? b[i] : "(none)";
+    if (x == y) continue;
+    std::fprintf(stderr, "load, save, load changed a field: %s -> %s\n", x.c_str(), y.c_str());
+    return;
   }
-  program.data->Map().ItemsToFields(qpt::kMapDataFileLoad);
 }
 
 }  // namespace
@@ -72,23 +89,35 @@ void Load(Program& program, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   static Program program;
   qpt::MAPLIST& map = program.data->Map();
-  qpt::NewConfiguration(program.data->Fields());
   program.screen.Clear();
 
-  std::istringstream in(std::string(reinterpret_cast<const char*>(bytes), size));
-  if (qpt::ParseDataFile(in, map.GetItemList()) != qpt::kDataFileDone) return 0;
+  if (!Parse(program, std::string(reinterpret_cast<const char*>(bytes), size))) return 0;
   std::string text;
   if (!qpt::FormatDataFile(map.GetItemList(), text)) std::abort();
   std::istringstream again(text);
   qpt::ITEM_LIST back;
   if (qpt::ParseDataFile(again, back) != qpt::kDataFileDone) std::abort();
   if (!SameItems(map.GetItemList(), back)) std::abort();
+  std::set<std::uint16_t> held;
+  for (const auto& item : map.GetItemList()) held.insert(item->GetNumber());
+  Map(program);
 
-  const bool whole = HoldsEveryMappedItem(map);
-  map.ItemsToFields(qpt::kMapDataFileLoad);
-  if (!whole) return 0;
+  // A value the load refused with a message need not come back.
+  const bool refused = !program.screen.Messages().empty();
+  const std::string loaded = qpt::DumpFields(program.data->Fields());
   const std::string saved = Save(map);
-  Load(program, saved);
+  bool whole = true;
+  for (const auto& item : map.GetItemList()) {
+    whole = whole && (item->GetLength() == 0 || held.contains(item->GetNumber()));
+  }
+  if (!Parse(program, saved)) std::abort();
+  Map(program);
+  if (refused || !whole) return 0;
+  const std::string reloaded = qpt::DumpFields(program.data->Fields());
+  if (reloaded != loaded) {
+    ReportDifference(loaded, reloaded);
+    std::abort();
+  }
   if (Save(map) != saved) std::abort();
   program.screen.Clear();
   return 0;

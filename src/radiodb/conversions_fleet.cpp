@@ -10,16 +10,34 @@ namespace qpt::conv {
 
 namespace {
 
-bool TwoDigitIndividual(std::int32_t highest) { return highest >= 20 && highest <= 89; }
-bool TwoDigitGroup(std::int32_t highest) { return highest >= 90 && highest <= 99; }
+// The digit class a highest number's range gives: the two-digit ranges
+// 20..89 and 90..99; any other number goes as three digits.
+int PreferredIndividualClass(std::int32_t highest) {
+  return highest >= 20 && highest <= 89 ? 2 : 3;
+}
+int PreferredGroupClass(std::int32_t highest) { return highest >= 90 && highest <= 99 ? 2 : 3; }
 
-// Ident of a number n of the own fleet, offset by the digit class of n.
-std::int32_t IndividualIdent(const MapContext& ctx, std::int32_t n) {
-  return n + ctx.FleetBase() - FirstIndividualNumber(n);
+HighestNumberCode HighestIndividualCode(const MapContext& ctx) {
+  const std::int32_t highest = ctx.StoredValue("highIndNumInFt");
+  return CodeHighestNumber(false, highest, ctx.FleetBase(), PreferredIndividualClass(highest),
+                           false);
 }
 
-// The number of an ident, offset by the digit class of the fleet's highest
-// individual number.
+// A highest group number of 0 (no group fleet) goes as the word 0, which
+// reads as 0.
+HighestNumberCode HighestGroupCode(const MapContext& ctx) {
+  const std::int32_t highest = ctx.StoredValue("highGpNumInFt");
+  if (highest == 0) return {3, 0};
+  return CodeHighestNumber(true, highest, ctx.GroupBase(), PreferredGroupClass(highest), true);
+}
+
+// Ident of a number n of the own fleet and back, both offset by the digit
+// class of the fleet's highest individual number, so that any number read
+// is written back to the ident it came from.
+std::int32_t IndividualIdent(const MapContext& ctx, std::int32_t n) {
+  return n + ctx.FleetBase() - FirstIndividualNumber(ctx.StoredValue("highIndNumInFt"));
+}
+
 std::int32_t IndividualNumber(const MapContext& ctx, std::int32_t ident) {
   return ident - ctx.FleetBase() + FirstIndividualNumber(ctx.StoredValue("highIndNumInFt"));
 }
@@ -47,7 +65,7 @@ void ReadFleetBase(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 }
 
 void WriteIndividualDigits(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  item.OrData(0, TwoDigitIndividual(ctx.StoredValue("highIndNumInFt")) ? 1 : 0);
+  item.OrData(0, HighestIndividualCode(ctx).digitClass == 2 ? 1 : 0);
   item.position = 1;
 }
 
@@ -57,9 +75,7 @@ void ReadIndividualDigits(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 }
 
 void WriteHighestIndividual(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const std::int32_t highest = ctx.StoredValue("highIndNumInFt");
-  const std::int32_t offset = IndividualOffset(TwoDigitIndividual(highest) ? 2 : 3);
-  OrWord(item, 0, static_cast<std::uint32_t>(highest - offset + ctx.FleetBase()));
+  OrWord(item, 0, static_cast<std::uint32_t>(HighestIndividualCode(ctx).word));
   item.position = 2;
 }
 
@@ -75,13 +91,15 @@ void WriteGroupBase(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
 }
 
 void ReadGroupBase(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
+  // Below 2 the word names fleet 2000, which does not exist: no group fleet,
+  // as 0 says (and as the group base of 0 it gives writes back).
   const std::uint16_t word = GetWord(item, 0);
-  ctx.SetStoredValue("ftGpNum", word == 0 ? 0 : FleetOfBaseIdent(word));
+  ctx.SetStoredValue("ftGpNum", word < 2 ? 0 : FleetOfBaseIdent(word));
   item.position = 2;
 }
 
 void WriteGroupDigits(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  item.OrData(0, TwoDigitGroup(ctx.StoredValue("highGpNumInFt")) ? 1 : 0);
+  item.OrData(0, HighestGroupCode(ctx).digitClass == 2 ? 1 : 0);
   item.position = 1;
 }
 
@@ -91,11 +109,7 @@ void ReadGroupDigits(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 }
 
 void WriteHighestGroup(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const std::int32_t highest = ctx.StoredValue("highGpNumInFt");
-  std::int32_t offset = 0;
-  if (TwoDigitGroup(highest)) offset = GroupOffset(2);
-  if (highest >= 900 && highest <= 999) offset = GroupOffset(3);
-  OrWord(item, 0, static_cast<std::uint32_t>(highest - offset + ctx.GroupBase()));
+  OrWord(item, 0, static_cast<std::uint32_t>(HighestGroupCode(ctx).word));
   item.position = 2;
 }
 

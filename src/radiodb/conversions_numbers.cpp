@@ -22,11 +22,13 @@ struct Address {
   std::int32_t number, prefix, ident;
 };
 
+// The ident of a number is offset by the digit class of the fleet's highest
+// group number, as reading takes it back.
 void WriteGroupAddress(const MapContext& ctx, RADIO_ITEM& item, int at, const Address& a,
                   std::int32_t base) {
   if (a.number != 0) {
     item.OrData(at, static_cast<std::uint8_t>(ctx.StoredValue("ftNumPref") - kFleetPrefixBase));
-    OrWord(item, at + 1, static_cast<std::uint32_t>(a.number + base - FirstGroupNumber(a.number)));
+    OrWord(item, at + 1, static_cast<std::uint32_t>(a.number + base - GroupOffsetOfFleet(ctx)));
   } else {
     item.OrData(at, static_cast<std::uint8_t>(a.prefix));
     OrWord(item, at + 1, static_cast<std::uint32_t>(a.ident));
@@ -118,13 +120,14 @@ void WriteLookupTable(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
     const std::int32_t base = FleetBaseIdent(ctx.StoredValue("lookupTable_ftNum", r));
     const std::int32_t highest = ctx.StoredValue("lookupTable_highestNumInFt", r);
     const bool group = ctx.ChoiceText("lookupTable_ftType", r) == "Group";
-    const std::int32_t offset = group ? FirstGroupNumber(highest) : FirstIndividualNumber(highest);
+    const HighestNumberCode code =
+        CodeHighestNumber(group, highest, base, DigitClass(highest), false);
     item.OrData(at, static_cast<std::uint8_t>(
                         (ctx.StoredValue("lookupTable_numPref", r) - kFleetPrefixBase) & 0xFF));
     OrWord(item, at + 1, static_cast<std::uint32_t>(base));
-    OrWord(item, at + 3, static_cast<std::uint32_t>(highest + base - offset));
+    OrWord(item, at + 3, static_cast<std::uint32_t>(code.word));
     item.OrData(at + 5, static_cast<std::uint8_t>((group ? kLookupGroup : 0) |
-                                                  (highest >= 100 ? kLookupThreeDigits : 0)));
+                                                  (code.digitClass == 3 ? kLookupThreeDigits : 0)));
   }
   item.position = kLookupRowBytes * kLookupRows;
 }
@@ -137,9 +140,11 @@ void ReadLookupTable(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
     if (flags & kLookupEmpty) break;
     const bool group = (flags & kLookupGroup) != 0;
     const bool three = (flags & kLookupThreeDigits) != 0;
-    const std::int32_t base = GetWord(item, at + 1);
+    // The base of the fleet number the row keeps (even), as writing uses it.
+    const std::int32_t fleet = FleetOfBaseIdent(GetWord(item, at + 1));
+    const std::int32_t base = FleetBaseIdent(fleet);
     ctx.SetStoredValue("lookupTable_numPref", item.GetData(at) + kFleetPrefixBase, r);
-    ctx.SetStoredValue("lookupTable_ftNum", FleetOfBaseIdent(base), r);
+    ctx.SetStoredValue("lookupTable_ftNum", fleet, r);
     ctx.SetChoiceByCode("lookupTable_ftType", group ? 1 : 0, r);
     const int digits = three ? 3 : 2;
     const std::int32_t offset = group ? GroupOffset(digits) : IndividualOffset(digits);

@@ -59,17 +59,23 @@ void WriteLabels(MapContext& ctx, RADIO_ITEM& item, const char* array, const cha
   item.position = NewFormatItems() ? at : 0;
 }
 
-// Calls take(k, label) for each label closed by 0x0F, k counting from 0.
+// Calls take(k, label) for each label closed by 0x0F, k counting from 0. A
+// text ends at a byte 0, as a text field holds it: the bytes from there to
+// the 0x0F are not part of the label.
 template <class Take>
 void ReadLabels(RADIO_ITEM& item, int count, Take take) {
   std::string label;
+  bool ended = false;
   int k = 0;
   for (int at = 0; at < item.GetLength() && k < count; ++at) {
     const std::uint8_t byte = item.GetData(at);
     if (byte == kLabelEnd) {
       take(k++, label);
       label.clear();
-    } else {
+      ended = false;
+    } else if (byte == 0) {
+      ended = true;
+    } else if (!ended) {
       label += static_cast<char>(byte);
     }
   }

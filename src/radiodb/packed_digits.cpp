@@ -69,6 +69,8 @@ std::string UnpackDigits(RADIO_ITEM& item) {
     if (half == kEnd) break;
     text += half <= 9 ? static_cast<char>('0' + half) : half == 0xB ? '#' : '*';
   }
+  // A final '#' is never stored: one read is dropped, as writing would.
+  if (!text.empty() && text.back() == '#') text.pop_back();
   return text;
 }
 

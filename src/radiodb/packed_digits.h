@@ -31,7 +31,8 @@ void PackDigits(RADIO_ITEM& item, std::string_view text);
 void FlushPackedDigits(RADIO_ITEM& item);
 
 // Decodes the next text: 0-9 digits, 0xB '#', 0xF ends it, anything else
-// '*'; at most kMaxPackedHalfBytes half-bytes, never past the item's end.
+// '*'; at most kMaxPackedHalfBytes half-bytes, never past the item's end. A
+// final '#', which packing leaves out, is left out of the text too.
 std::string UnpackDigits(RADIO_ITEM& item);
 // True while the read cursor is inside the item.
 bool MoreDigits(const RADIO_ITEM& item);

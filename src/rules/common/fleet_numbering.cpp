@@ -23,6 +23,21 @@ std::int32_t FirstIndividualNumber(std::int32_t highest) {
 
 std::int32_t FirstGroupNumber(std::int32_t highest) { return GroupOffset(DigitClass(highest)); }
 
+HighestNumberCode CodeHighestNumber(bool group, std::int32_t highest, std::int32_t base,
+                                    int preferred, bool zeroIsNone) {
+  const auto code = [&](int digitClass) {
+    const std::int32_t first = group ? GroupOffset(digitClass) : IndividualOffset(digitClass);
+    return HighestNumberCode{digitClass, NarrowToStored(std::int64_t{highest} - first + base)};
+  };
+  const auto fits = [&](const HighestNumberCode& c) {
+    return c.word >= (zeroIsNone ? 1 : 0) && c.word <= 0xFFFF;
+  };
+  const HighestNumberCode first = code(preferred);
+  if (fits(first)) return first;
+  const HighestNumberCode other = code(preferred == 2 ? 3 : 2);
+  return fits(other) ? other : first;
+}
+
 HighestNumberRange HighestNumberRangeOf(bool group, std::int32_t highest, bool zvei) {
   const bool twoDigits = DigitClass(highest) == 2;
   if (group) return {FirstGroupNumber(highest), twoDigits ? 99 : (zvei ? 999 : 998)};

@@ -36,6 +36,21 @@ std::int32_t GroupOffset(int digitClass);
 std::int32_t FirstIndividualNumber(std::int32_t highest);
 std::int32_t FirstGroupNumber(std::int32_t highest);
 
+// How a fleet's highest number goes to the radio: a digits flag (the digit
+// class) and the ident word highest - first + base. Reading takes the class
+// from the flag, so a number can come back from either class, also one
+// outside that class's range (a file edited by hand, a damaged radio). It is
+// written in `preferred` (the class its range gives) when that word fits in
+// 16 bits, and otherwise in the other class when that one's does: whatever a
+// word was read as is then written back as a word that reads the same. Where
+// `zeroIsNone`, a word of 0 reads as no number, so it does not fit either.
+struct HighestNumberCode {
+  int digitClass = 2;
+  std::int32_t word = 0;
+};
+HighestNumberCode CodeHighestNumber(bool group, std::int32_t highest, std::int32_t base,
+                                    int preferred, bool zeroIsNone);
+
 // Where the highest number of a fleet may lie, by kind (individual or group)
 // and the digit class of `highest`: from `first` up to `cap`, before the cut
 // to the ident space. ZVEI dialling lowers some caps.
