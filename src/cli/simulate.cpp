@@ -34,6 +34,20 @@ bool ParseFault(const std::string& text, SimFault& fault) {
   return !fault.token.empty();
 }
 
+// "r:1000": the command r answered with a character a second.
+bool ParseTrickle(const std::string& text, SimFaults& faults) {
+  char letter = 0;
+  int ms = 0;
+  int used = 0;
+  if (std::sscanf(text.c_str(), "%c:%d%n", &letter, &ms, &used) != 2 ||
+      static_cast<std::size_t>(used) != text.size() || ms < 1) {
+    return false;
+  }
+  faults.trickleLetter = letter == '*' ? '\0' : letter;
+  faults.trickleMs = ms;
+  return true;
+}
+
 // A descriptor that becomes readable on SIGINT, SIGTERM or SIGHUP.
 int StopSignals() {
   sigset_t set;
@@ -71,6 +85,12 @@ int RunSimulate(int argc, char** argv) {
       ->type_name("ITEM:OFFSET");
   app.add_option("--pull-after-writes", faults.pullAfterWrites,
                  "the cable is pulled once N records of item writes have been taken");
+  app.add_option("--every-command", faults.everyCommand,
+                 "answer every command line with this token, e.g. {X31}");
+  std::string trickle;
+  app.add_option("--trickle", trickle,
+                 "LETTER:MS answers the command LETTER (* any) with one character every MS "
+                 "milliseconds and never the prompt");
   app.add_option("--type", identity.radioType, "the radio type reported");
   app.add_option("--db-version", identity.databaseVersion, "the database version reported");
   if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
@@ -91,6 +111,10 @@ int RunSimulate(int argc, char** argv) {
       return kExitUsage;
     }
     faults.answers.push_back(fault);
+  }
+  if (!trickle.empty() && !ParseTrickle(trickle, faults)) {
+    std::cerr << "qpt simulate: --trickle " << trickle << ": expected LETTER:MS\n";
+    return kExitUsage;
   }
 
   SimDatabase db;

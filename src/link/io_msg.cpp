@@ -20,7 +20,46 @@ constexpr const char* kBufferOverflow =
 
 bool IsRetriedCode(int code) { return code == kErrorUnknownLink || (code >= 105 && code <= 112); }
 
+// Characters of the records that carry `bytes` data bytes: each line holds
+// its item byte (where the layout has one), sequence, length, data and
+// checksum in hexadecimal, and a line end.
+std::size_t RecordChars(std::size_t bytes, bool withItem) {
+  const std::size_t size = static_cast<std::size_t>(kRecordDataSize);
+  const std::size_t lines = std::max<std::size_t>(1, (bytes + size - 1) / size);
+  const std::size_t header = withItem ? 3 : 2;
+  return lines * (2 * (header + 1) + 2) + 2 * bytes;
+}
+
+// The longest answer a command can draw, prompt included, by the layout of
+// its reply: one line (a short text, an error token) unless it carries
+// records; never more than the receive text holds.
+std::size_t LongestAnswer(std::int16_t kind) {
+  const MESSAGE_KIND* k = FindMessageKind(kind);
+  std::size_t chars = RecordChars(static_cast<std::size_t>(kRecordDataSize), true);
+  switch (k != nullptr ? k->replyType : 0) {
+    case 2:  // the item list: one byte per item number
+      chars = RecordChars(256, false);
+      break;
+    case 3:  // the configuration: four records
+      chars = 4 * RecordChars(static_cast<std::size_t>(kRecordDataSize), true);
+      break;
+    case 4:  // an item: as long as the receive text takes
+      chars = kReceiveLimit;
+      break;
+    default:
+      break;
+  }
+  return std::min(chars, kReceiveLimit) + 1;
+}
+
 }  // namespace
+
+std::int64_t AnswerDeadlineMs(std::int16_t kind, std::size_t sentChars, int baud) {
+  constexpr std::int64_t kBitsPerChar = 10;  // start bit, 8 data bits, stop bit
+  const auto chars = static_cast<std::int64_t>(sentChars + LongestAnswer(kind));
+  const std::int64_t lineMs = (chars * kBitsPerChar * 1000 + baud - 1) / baud;
+  return lineMs + kLinkTimeoutSeconds * 1000;
+}
 
 IO_MSG::IO_MSG(PortResolver resolver) : UI_DEVICE(E_LINK, D_ON), resolver_(std::move(resolver)) {
   if (!resolver_) resolver_ = [](std::int16_t port) { return ReadComDevice(port); };
@@ -107,6 +146,10 @@ void IO_MSG::Open(std::int16_t port) {
       return;
     }
     open_ = true;
+  } else if ((state_ & 0xFF) == kLinkEstablish && !waiting_) {
+    // The announcing return drew an error instead of the prompt: the link
+    // is not established, and announcing it again sends the return again.
+    state_ = (state_ & ~0xFF) | kLinkAnnounce;
   }
   Step();
 }
@@ -247,6 +290,7 @@ void IO_MSG::Send() {
   }
   waiting_ = true;
   lastActivity_ = Now();
+  deadlineMs_ = NowMs() + AnswerDeadlineMs(command_.kind, text.size());
   if (code != 0) Fail(code);
 }
 
@@ -257,6 +301,12 @@ void IO_MSG::Poll() {
     return;
   }
   if (!waiting_) return;
+  // A radio that keeps sending without ever giving the prompt is awaited no
+  // longer than the longest answer of the command takes on the line.
+  if (NowMs() > deadlineMs_) {
+    Fail(kErrorTimeout);
+    return;
+  }
   int count = 0;
   int status = 0;
   if (const int code = port_.InputWaiting(count, status); code != 0) {
@@ -424,7 +474,8 @@ int IO_MSG::WaitMs() const {
   if ((state_ & 0xFF) == kLinkSettling) return until(wakeTime_ + 2);
   if (!waiting_) return -1;
   if (charsWaiting_ > 0) return 0;
-  return until(lastActivity_ + kLinkTimeoutSeconds + 1);
+  const int deadline = static_cast<int>(std::clamp<std::int64_t>(deadlineMs_ + 1 - nowMs, 0, 60'000));
+  return std::min(until(lastActivity_ + kLinkTimeoutSeconds + 1), deadline);
 }
 
 }  // namespace qpt

@@ -37,6 +37,12 @@ inline constexpr int kLinkMaxRetries = 3;
 inline constexpr int kLinkTimeoutSeconds = 5;
 inline constexpr std::size_t kLinkErrorTextLength = 132;
 
+// How long after sending sentChars characters of a command its answer may
+// still be awaited, in milliseconds: the command and the longest answer it
+// can draw at the line's speed, and the time-out as a margin.
+std::int64_t AnswerDeadlineMs(std::int16_t kind, std::size_t sentChars,
+                              int baud = platform::kLinkBaudRate);
+
 class IO_MSG : public UI_DEVICE {
  public:
   // The device path of a port number (1 = COM1, ...); empty for none.
@@ -95,6 +101,7 @@ class IO_MSG : public UI_DEVICE {
   std::int16_t lastKind_ = 0;
   std::int64_t lastActivity_ = 0;
   std::int64_t wakeTime_ = 0;
+  std::int64_t deadlineMs_ = 0;  // the answer awaited is given up after this
   std::uint8_t writeSequence_ = 0;
   int writePosition_ = 0;
   int writeRemaining_ = 0;

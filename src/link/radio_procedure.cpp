@@ -9,6 +9,7 @@
 #include "codec/error_table.h"
 #include "codec/link_message.h"
 #include "forms/form_codes.h"
+#include "link/io_msg.h"
 #include "link/link_trace.h"
 #include "link/radio_configuration.h"
 #include "platform/serial_port.h"
@@ -95,10 +96,10 @@ bool RadioProcedure::Event(const UI_EVENT& event) {
   if (IsStep(code)) {
     Step(code);
   } else if (code == kLinkDone) {
+    fatalReports_ = 0;
     Result(event);
   } else if (code == kLinkFatal) {
-    Message(event.text);
-    PutStep(kStepEstablish);
+    FatalReport(event);
   } else if (code == kLinkFailure) {
     Failure(event);
   } else if (askingBand_ && IsBandAnswer(code)) {
@@ -498,6 +499,21 @@ void RadioProcedure::TellIfPartlyProgrammed() {
   if (!report_.PartlyProgrammed() || partlyToldAt_ == report_.itemsWritten) return;
   partlyToldAt_ = report_.itemsWritten;
   Message(PartlyProgrammedText(report_));
+}
+
+// A fatal report is shown and the link announced again, as often as the link
+// retries a command. A radio that reports it to everything, the announcing
+// return included, would be announced to for ever: one more report ends the
+// run as a link failure, which a batch run closes (leaving programming mode)
+// and the window offers to retry.
+void RadioProcedure::FatalReport(const UI_EVENT& event) {
+  if (++fatalReports_ > kLinkMaxRetries) {
+    fatalReports_ = 0;
+    Failure(event);
+    return;
+  }
+  Message(event.text);
+  PutStep(kStepEstablish);
 }
 
 void RadioProcedure::Retry() {

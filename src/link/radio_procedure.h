@@ -126,6 +126,7 @@ class RadioProcedure {
   void ProgrammingStep();
   void Failure(const UI_EVENT& event);
   void TellIfPartlyProgrammed();
+  void FatalReport(const UI_EVENT& event);
   void Retry();
   void Close(EVENT_CODE request);
 
@@ -155,6 +156,7 @@ class RadioProcedure {
   int counter_ = 0;
   std::size_t writeCursor_ = 0;
   int unusualSizes_ = 0;
+  int fatalReports_ = 0;  // fatal reports since the last answer taken
   std::string radioType_;
   std::string databaseVersion_;
   std::string trace_;

@@ -47,6 +47,7 @@ RadioProtocol::RadioProtocol(SimDatabase database, SimIdentity identity, SimFaul
 
 std::string RadioProtocol::Receive(char c) {
   if (pulled_) return {};
+  trickling_ = false;  // what comes on the line ends a trickle
   if (c == '^') {
     mode_ = Mode::kWoken;
     line_.clear();
@@ -76,6 +77,13 @@ std::string RadioProtocol::Receive(char c) {
 std::string RadioProtocol::Command(char letter, const std::string& line) {
   commands_.push_back(line);
   if (faults_.silentAfter >= 0 && static_cast<int>(commands_.size()) > faults_.silentAfter) {
+    return {};
+  }
+  const bool commandLine = letter != '^' && letter != '#';
+  if (commandLine && !faults_.everyCommand.empty()) return Send(Error(faults_.everyCommand.c_str()));
+  if (faults_.trickleMs > 0 &&
+      (faults_.trickleLetter == 0 ? commandLine : faults_.trickleLetter == letter)) {
+    trickling_ = true;
     return {};
   }
   for (std::size_t i = 0; i < faults_.answers.size(); ++i) {

@@ -30,6 +30,14 @@ struct SimFault {
 
 struct SimFaults {
   std::vector<SimFault> answers;
+  // Every command line (not the wake-up, not the attention) is answered with
+  // this token, when set: a radio that reports a fault to everything.
+  std::string everyCommand;
+  // The command with this letter (0: any command line) is answered with one character
+  // every trickleMs milliseconds, for as long as nothing else comes on the
+  // line, and never a prompt. 0: no trickle.
+  char trickleLetter = 0;
+  int trickleMs = 0;
   int dropChar = 0;      // the n-th character sent (from 1) is lost on the line
   int badChecksum = 0;   // the n-th record sent (from 1) carries a wrong checksum
   int silentAfter = -1;  // answer nothing after this many commands (0: not even "^")
@@ -54,6 +62,11 @@ class RadioProtocol {
   bool InProgrammingMode() const { return programming_; }
   // The cable has been pulled (SimFaults::pullAfterWrites).
   bool Pulled() const { return pulled_; }
+  // Whether the radio trickles its answer (SimFaults::trickleMs), and the
+  // character it trickles.
+  bool Trickling() const { return trickling_; }
+  int TrickleMs() const { return faults_.trickleMs; }
+  static constexpr char kTrickleChar = '0';
   // Every command acted on or refused, in order: "^", "#", "" for a bare
   // return, else the command line without its return ("r00", "w2B00...").
   const std::vector<std::string>& Commands() const { return commands_; }
@@ -80,6 +93,7 @@ class RadioProtocol {
   std::vector<int> faultSeen_;  // matching commands seen, per fault
   Mode mode_ = Mode::kAsleep;
   bool programming_ = false;
+  bool trickling_ = false;
   std::string line_;
   std::vector<std::string> commands_;
   int charsSent_ = 0;

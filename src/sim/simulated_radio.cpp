@@ -19,6 +19,33 @@ SimulatedRadio::SimulatedRadio(RadioProtocol protocol, SimOptions options)
 
 bool SimulatedRadio::Open() { return pty_.Open(); }
 
+void SimulatedRadio::UseClock(std::function<Clock::time_point()> now) {
+  std::lock_guard lock(mutex_);
+  now_ = std::move(now);
+}
+
+// A trickling radio sends one character every TrickleMs, from the moment it
+// took the command, until the line brings something else.
+void SimulatedRadio::Trickle(Clock::time_point now) {
+  if (!protocol_.Trickling()) {
+    trickleDue_.reset();
+    return;
+  }
+  const auto every = std::chrono::milliseconds(protocol_.TrickleMs());
+  if (!trickleDue_) trickleDue_ = now + every;
+  while (*trickleDue_ <= now) {
+    out_.push_back({RadioProtocol::kTrickleChar, *trickleDue_});
+    *trickleDue_ += every;
+  }
+}
+
+int SimulatedRadio::TrickleDueMs() const {
+  std::lock_guard lock(mutex_);
+  if (!trickleDue_) return -1;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*trickleDue_ - Now()).count();
+  return static_cast<int>(std::clamp<long long>(wait, 0, 60'000));
+}
+
 SimulatedRadio::Clock::duration SimulatedRadio::CharTime() const {
   if (!options_.paced || options_.baud <= 0) return Clock::duration::zero();
   // 8N1: a start bit, 8 data bits and a stop bit.
@@ -29,7 +56,7 @@ int SimulatedRadio::Service(std::size_t writeLimit) {
   std::lock_guard lock(mutex_);
   const int fd = pty_.MasterDescriptor();
   if (fd < 0) return -1;
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = Now();
   const Clock::duration charTime = CharTime();
   char buffer[512];
   for (;;) {
@@ -63,6 +90,7 @@ int SimulatedRadio::Service(std::size_t writeLimit) {
       return -1;
     }
   }
+  Trickle(now);
   std::string due;
   for (const Timed& t : out_) {
     if (t.due > now || due.size() >= writeLimit) break;
@@ -79,8 +107,9 @@ int SimulatedRadio::Service(std::size_t writeLimit) {
   Clock::time_point next = Clock::time_point::max();
   if (!in_.empty()) next = in_.front().due;
   if (!out_.empty()) next = std::min(next, out_.front().due);
+  if (trickleDue_) next = std::min(next, *trickleDue_);
   if (next == Clock::time_point::max()) return hungUp_ ? kHungUpWaitMs : -1;
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Now()).count();
   return static_cast<int>(std::clamp<long long>(wait, 0, 1000));
 }
 
@@ -146,6 +175,7 @@ void SimulatedRadio::Hangup() {
   pty_.Close();
   in_.clear();
   out_.clear();
+  trickleDue_.reset();
 }
 
 RadioThread::RadioThread(SimulatedRadio& radio) {

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +37,10 @@ class SimulatedRadio {
 
   explicit SimulatedRadio(RadioProtocol protocol, SimOptions options = {});
 
+  // The radio's time, for pacing and trickling (the steady clock unless a
+  // test runs the line in time of its own).
+  void UseClock(std::function<Clock::time_point()> now);
+
   // Creates the pseudo-terminal; false with error() set.
   bool Open();
   const std::string& DevicePath() const { return pty_.SlavePath(); }
@@ -49,6 +55,9 @@ class SimulatedRadio {
   // Whether an answer is still to be sent (not yet due, or held back by a
   // write limit).
   bool HasOutput() const;
+  // Milliseconds until the next trickled character is due, or -1 when the
+  // radio does not trickle.
+  int TrickleDueMs() const;
   // The radio goes off the line, as a pulled adapter does: the
   // pseudo-terminal is closed and its device disappears.
   void Hangup();
@@ -73,6 +82,8 @@ class SimulatedRadio {
     Clock::time_point due;
   };
   Clock::duration CharTime() const;
+  Clock::time_point Now() const { return now_ ? now_() : Clock::now(); }
+  void Trickle(Clock::time_point now);
 
   mutable std::mutex mutex_;
   RadioProtocol protocol_;
@@ -86,6 +97,8 @@ class SimulatedRadio {
   long sent_ = 0;
   std::vector<LineChar> transcript_;
   bool hungUp_ = false;
+  std::function<Clock::time_point()> now_;
+  std::optional<Clock::time_point> trickleDue_;
 };
 
 // Runs a simulated radio's loop in a thread of its own until destroyed.

@@ -54,6 +54,9 @@ int LineClock::Wait(std::span<pollfd> fds, int timeoutMs) {
   Settle();
   const int ready = ::poll(fds.data(), static_cast<nfds_t>(fds.size()), 0);
   if (ready > 0) return ready;
+  // A trickling radio's next character comes before a longer wait ends.
+  const int trickle = radio_ != nullptr ? radio_->TrickleDueMs() : -1;
+  if (trickle >= 0 && trickle < timeoutMs) timeoutMs = std::max(trickle, 1);
   if (timeoutMs > 0) now_ += timeoutMs;
   return 0;
 }

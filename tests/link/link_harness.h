@@ -31,9 +31,11 @@ namespace qpt::test {
 class LineClock : public UI_CLOCK {
  public:
   explicit LineClock(std::int64_t startMs = 1'000'000) : now_(startMs) {}
-  // From now on the line runs between this radio and this link.
+  // From now on the line runs between this radio and this link, and the
+  // radio keeps this clock's time.
   void Attach(SimulatedRadio& radio, const IO_MSG& io) {
     radio_ = &radio;
+    radio.UseClock([this] { return SimulatedRadio::Clock::time_point(std::chrono::milliseconds(now_)); });
     io_ = &io;
     radioTaken_ = radio.CharactersReceived();
     linkSent_ = io.CharactersSent();

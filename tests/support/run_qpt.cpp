@@ -1,9 +1,12 @@
 #include "support/run_qpt.h"
 
 #include <fcntl.h>
+#include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -35,8 +38,31 @@ void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+namespace {
+
+// Waits for the child, killing it once limitSeconds have passed (0: none).
+int WaitFor(pid_t pid, int limitSeconds) {
+  int wstatus = 0;
+  if (limitSeconds <= 0) {
+    waitpid(pid, &wstatus, 0);
+    return wstatus;
+  }
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+  while (waitpid(pid, &wstatus, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= until) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &wstatus, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return wstatus;
+}
+
+}  // namespace
+
 RunResult RunQpt(const std::string& dir, const std::vector<std::string>& args,
-                 const std::string& input) {
+                 const std::string& input, int limitSeconds) {
   const std::string binary = QPT_BINARY_DIR "/src/qpt";
   const std::string outPath = dir + "/.stdout", errPath = dir + "/.stderr";
   const std::string inPath = dir + "/.stdin";
@@ -60,8 +86,7 @@ RunResult RunQpt(const std::string& dir, const std::vector<std::string>& args,
     result.err = "cannot start " + binary;
     return result;
   }
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
+  const int wstatus = WaitFor(pid, limitSeconds);
   if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
   result.out = ReadFile(outPath);
   result.err = ReadFile(errPath);

@@ -14,8 +14,10 @@ struct RunResult {
 };
 
 // QPT_BINARY_DIR "/src/qpt" with args, in dir; standard input reads `input`.
+// With a limit, a run still going after that many seconds is killed (status
+// -1): a test of something that must end fails instead of hanging.
 RunResult RunQpt(const std::string& dir, const std::vector<std::string>& args,
-                 const std::string& input = "");
+                 const std::string& input = "", int limitSeconds = 0);
 
 std::string ReadFile(const std::string& path);
 // What a shell command prints on standard output.
