@@ -74,11 +74,22 @@ class SerialPort::Backend {
 
 namespace {
 
+// The exclusive mode is the terminal's, not the descriptor's: it outlives
+// the close (a pseudo-terminal keeps it while its other side is open), and
+// would refuse the next open by anyone but root, this program's next run or
+// its next read included. Closing gives it back.
+void GiveBackExclusive(int fd) {
+  if (fd >= 0) ioctl(fd, TIOCNXCL);
+}
+
 // A terminal device driven through termios (pseudo-terminals).
 class TermiosBackend final : public SerialPort::Backend {
  public:
   explicit TermiosBackend(int fd) : fd_(fd) {}
-  ~TermiosBackend() override { close(fd_); }
+  ~TermiosBackend() override {
+    GiveBackExclusive(fd_);
+    close(fd_);
+  }
   int Fd() const override { return fd_; }
   int Flush(bool input) override { return tcflush(fd_, input ? TCIFLUSH : TCOFLUSH); }
   int Waiting() override {
@@ -135,6 +146,7 @@ class LibSerialBackend final : public SerialPort::Backend {
     sp_get_port_handle(port_, &fd_);
   }
   ~LibSerialBackend() override {
+    GiveBackExclusive(fd_);
     sp_close(port_);
     sp_free_port(port_);
   }
