@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "support/pdf_printer.h"
 #include "support/run_qpt.h"
@@ -171,6 +172,46 @@ TEST_F(TerminalUtility, APrintOfTheIdentityFormComesOutOfThePdfPrinter) {
   tmux_.WaitFor("Own Individual Number", false);
   tmux_.Keys("Escape");
   Quit();
+}
+
+// The files under a directory, however deep.
+std::vector<std::string> FilesUnder(const std::string& dir) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec)) {
+    out.push_back(e.path().string());
+  }
+  return out;
+}
+
+TEST_F(TerminalUtility, APrintThatCannotGoOutIsToldAndItsFileIsGoneAtExit) {
+  const std::string tmp = tmux_.Dir() + "/tmp";
+  std::filesystem::create_directory(tmp);
+  WriteFile(tmux_.Dir() + "/RCF.INI", "LPT1DEVICE = \"/nonexistent/lp0\"\n");
+  ASSERT_TRUE(tmux_.Run("-t", "TERM=tmux-256color TMPDIR=" + tmp));
+  ASSERT_TRUE(Has(tmux_.WaitFor("Programming Software for Q7310 Radios"), "Q7310"))
+      << tmux_.Screen();
+  tmux_.Keys("M-e");
+  ASSERT_TRUE(Has(tmux_.WaitFor("Unit - Identity"), "Unit - Identity")) << tmux_.Screen();
+  tmux_.Keys("Down Enter");
+  ASSERT_TRUE(Has(tmux_.WaitFor("Own Individual Number"), "Own Group Address 4"))
+      << tmux_.Screen();
+  tmux_.Keys("M-p Enter");
+  ASSERT_TRUE(Has(tmux_.WaitFor("ERROR! Printer I/O Error"), "ERROR! Printer I/O Error"))
+      << tmux_.Screen();
+  tmux_.Keys("Enter");
+  tmux_.WaitFor("ERROR! Printer I/O Error", false);
+  // The print waits, in a directory of the program's own, for the printer.
+  const std::vector<std::string> waiting = FilesUnder(tmp);
+  ASSERT_EQ(waiting.size(), 2u) << "the program's directory and one print file";
+  EXPECT_NE(waiting[0].find("/qpt-"), std::string::npos) << waiting[0];
+  tmux_.Keys("Escape");
+  ASSERT_TRUE(Has(tmux_.WaitFor("Perform Validation?"), "Perform Validation?")) << tmux_.Screen();
+  tmux_.Keys("n");
+  tmux_.WaitFor("Own Individual Number", false);
+  tmux_.Keys("Escape");
+  Quit();
+  EXPECT_TRUE(FilesUnder(tmp).empty()) << "left behind: " << FilesUnder(tmp).front();
 }
 
 }  // namespace
