@@ -30,7 +30,7 @@ int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,
   NewConfiguration(fields);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
-    message = "ERROR! The File was not found, Please pick again";
+    message = kFileNotFoundMessage;
     return kDataFileRefused;
   }
   const int result = ReadDataFile(map, path);

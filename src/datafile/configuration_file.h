@@ -31,6 +31,9 @@ class CONFIGURATION {
 // File > New: every field back to its default; the data-changed bit cleared.
 void NewConfiguration(FIELD_LIST& fields);
 
+inline constexpr const char* kFileNotFoundMessage =
+    "ERROR! The File was not found, Please pick again";
+
 // File > Load of path: every field back to its default, then ReadDataFile.
 // Returns its result (kDataFileRefused also for a file that does not exist)
 // and the text the technician is shown: "Radio data read from %s." or the

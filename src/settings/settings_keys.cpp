@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 #include <strings.h>
-#include <pwd.h>
-#include <unistd.h>
+
+#include "platform/file_system.h"
 
 namespace qpt {
 
@@ -14,13 +14,7 @@ namespace {
 constexpr int kCodeTextLength = 64;  // as ReadSettingCode reads
 }  // namespace
 
-std::string DefaultFilePath() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) {
-    return entry->pw_dir;
-  }
-  return "/";
-}
+std::string DefaultFilePath() { return platform::HomeDirectory(); }
 
 std::int16_t ReadComPort() {
   std::int16_t port = 1;

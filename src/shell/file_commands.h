@@ -1,5 +1,5 @@
-// The File menu's commands that need no file window: saving under the
-// current name.
+// The File menu's commands: New, Load and Save As through the file window,
+// and Save under the current name.
 #pragma once
 
 #include "toolkit/event.h"
@@ -12,5 +12,18 @@ class MAIN_WINDOW;
 // to the current file. Success beeps and says so on the status line; a
 // failure is shown with the file's name, and the file that was there stays.
 EVENT_CODE SaveData(MAIN_WINDOW& window, const UI_EVENT& event);
+
+// 10042 (Save As, once its validation question is answered): the file
+// window, to name the file and write it.
+EVENT_CODE SaveDataAs(MAIN_WINDOW& window, const UI_EVENT& event);
+
+// 10009: after the question about changed data, every field back to its
+// default and the file window to pick the file to load. Cancelling the
+// window leaves the defaults.
+EVENT_CODE LoadData(MAIN_WINDOW& window, const UI_EVENT& event);
+
+// 10012: a fresh, untitled configuration of defaults, after the same
+// question.
+EVENT_CODE NewData(MAIN_WINDOW& window, const UI_EVENT& event);
 
 }  // namespace qpt

@@ -50,23 +50,6 @@ EVENT_CODE RunDosShell(MAIN_WINDOW& window, const UI_EVENT& event) {
   return event.type;
 }
 
-// Asks before changed data is thrown away; true to go on.
-bool MayDiscardData(MAIN_WINDOW& window) {
-  if (!DataChanged()) return true;
-  return ShowMessage(window.windowManager, MSG_TWO_BUTTONS, "", " &OK ", "&Cancel",
-                     "WARNING!  Current Data may have changed and will be lost if you "
-                     "continue.") == MSG_FIRST;
-}
-
-// 10012: a fresh, untitled configuration of defaults.
-EVENT_CODE NewData(MAIN_WINDOW& window, const UI_EVENT& event) {
-  if (!MayDiscardData(window)) return event.type;
-  window.SetFileName(kUntitled);
-  ClearDataChanged();
-  if (window.resetFields) window.resetFields();
-  return event.type;
-}
-
 // 10052: the file window chose a name.
 EVENT_CODE TakeFileName(MAIN_WINDOW& window, const UI_EVENT& event) {
   window.SetFileName(event.text);
@@ -92,6 +75,8 @@ constexpr MainCommandRow kRows[] = {
     {kCmdPrint, kCmdPrint, PrintAll},
     {kCmdColours, kCmdColours, OpenColours},
     {kCmdNew, kCmdNew, NewData},
+    {kCmdLoad, kCmdLoad, LoadData},
+    {kCmdSaveAsNoValidation, kCmdSaveAsNoValidation, SaveDataAs},
     {kCmdFileName, kCmdFileName, TakeFileName},
     {kCmdFieldMessage, kCmdFieldMessage, ShowFieldMessage},
     {kCmdReopenEditMenu, kCmdReopenEditMenu, ReopenEditMenu},

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "utility/utility_codes.h"
+
 namespace qpt {
 
 inline constexpr std::int16_t kNoLevel = -1;
@@ -39,7 +41,7 @@ enum MainCommand : std::int16_t {
   kCmdSaveAsValidated = 10043,
   kCmdProgramNoValidation = 10044,
   kCmdProgramValidated = 10045,
-  kCmdFileName = 10052,
+  kCmdFileName = kFileNameChosen,  // from the file window
   kCmdFieldMessage = 10067,
   kCmdReopenEditMenu = 10068,
 };

@@ -182,6 +182,10 @@ void MESSAGE_WINDOW::ReportError(UI_WINDOW_MANAGER& wm, const std::string& text)
   ShowText(&wm, 0, "", " &OK ", "", text);
 }
 
+bool MESSAGE_WINDOW::AskQuestion(UI_WINDOW_MANAGER& wm, const std::string& text) {
+  return ShowText(&wm, MSG_TWO_BUTTONS, "", " &OK ", "&Cancel", text) == MSG_FIRST;
+}
+
 MESSAGE_WINDOW* TheMessageWindow() { return theMessageWindow; }
 
 void SetTheMessageWindow(MESSAGE_WINDOW* messageWindow) { theMessageWindow = messageWindow; }

@@ -36,6 +36,8 @@ class MESSAGE_WINDOW : public UI_ERROR_SYSTEM {
 
   // The toolkit's error reports: one " &OK " button, no title.
   void ReportError(UI_WINDOW_MANAGER& windowManager, const std::string& text) override;
+  // The questions of the windows below the shell: " &OK " and "&Cancel".
+  bool AskQuestion(UI_WINDOW_MANAGER& windowManager, const std::string& text) override;
 };
 
 // The message window of the run, once start-up has made it (else nullptr).

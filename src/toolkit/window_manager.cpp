@@ -177,6 +177,10 @@ void UI_WINDOW_MANAGER::Draw(bool all) {
   display_->Flush(all);
 }
 
+bool UI_WINDOW_MANAGER::AskQuestion(const std::string& text) {
+  return errorSystem != nullptr && errorSystem->AskQuestion(*this, text);
+}
+
 void UI_WINDOW_MANAGER::ReportError(const std::string& text) {
   if (errorSystem) errorSystem->ReportError(*this, text);
 }

@@ -18,11 +18,15 @@ class UI_DISPLAY;
 class UI_EVENT_MANAGER;
 class UI_WINDOW_MANAGER;
 
-// Shows error texts (the program installs its message window).
+// Shows error texts and asks questions (the program installs its message
+// window).
 class UI_ERROR_SYSTEM {
  public:
   virtual ~UI_ERROR_SYSTEM() = default;
   virtual void ReportError(UI_WINDOW_MANAGER& windowManager, const std::string& text) = 0;
+  // Asks with " &OK " and "&Cancel"; true for " &OK ". One that cannot ask
+  // answers as "&Cancel" would.
+  virtual bool AskQuestion(UI_WINDOW_MANAGER&, const std::string&) { return false; }
 };
 
 // Shows help for a help context (the program installs its help window).
@@ -70,6 +74,8 @@ class UI_WINDOW_MANAGER {
   UI_HELP_SYSTEM* helpSystem = nullptr;
   // Reports an error through the error system (nothing without one).
   void ReportError(const std::string& text);
+  // Asks through the error system; false without one.
+  bool AskQuestion(const std::string& text);
 
  private:
   struct Held {

@@ -35,6 +35,11 @@ class MessageLog : public UI_ERROR_SYSTEM {
     if (showing) showing();
     if (real != nullptr) real->ReportError(windowManager, text);
   }
+  bool AskQuestion(UI_WINDOW_MANAGER& windowManager, const std::string& text) override {
+    texts.push_back(text);
+    if (showing) showing();
+    return real != nullptr && real->AskQuestion(windowManager, text);
+  }
   std::vector<std::string> texts;
   UI_ERROR_SYSTEM* real = nullptr;
   std::function<void()> showing;
