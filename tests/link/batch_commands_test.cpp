@@ -215,11 +215,12 @@ TEST_F(BatchCommands, DiffPrintsWhatDiffersInDumpNotation) {
     EXPECT_EQ(s.out, c.out) << c.arguments;
   }
   // The radio was read, and nothing was written to it.
-  for (std::size_t i = commands; i < radio.Commands().size(); ++i) {
-    const std::string& c = radio.Commands()[i];
+  const std::vector<std::string> after = radio.Commands();
+  for (std::size_t i = commands; i < after.size(); ++i) {
+    const std::string& c = after[i];
     EXPECT_TRUE(c.empty() || (c[0] != 'w' && c[0] != 'b' && c[0] != 'e')) << c;
   }
-  EXPECT_GT(radio.Commands().size(), commands);
+  EXPECT_GT(after.size(), commands);
 }
 
 TEST_F(SafeProgramCommand, BacksUpAsAReadWouldThenVerifiesAndSaysSo) {
