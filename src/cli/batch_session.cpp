@@ -55,8 +55,8 @@ int ParseCommandLine(CLI::App& app, int argc, char** argv) {
   return -1;
 }
 
-void AddRadioOptions(CLI::App& app, RadioBatchOptions& options) {
-  app.add_option("--port", options.device, "the serial device (default: the one COMPORT names)")
+void AddRadioOptions(CLI::App& app, RadioBatchOptions& options, const std::string& portHelp) {
+  app.add_option("--port", options.device, portHelp)
       ->type_name("DEV");
   app.add_option("--trace", options.trace,
                  "append every character of the link, each way and time-stamped, to FILE")

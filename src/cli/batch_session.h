@@ -45,7 +45,9 @@ class BatchSession {
 int ParseCommandLine(CLI::App& app, int argc, char** argv);
 
 // --port DEV and --trace FILE of the commands that talk to a radio.
-void AddRadioOptions(CLI::App& app, RadioBatchOptions& options);
+void AddRadioOptions(CLI::App& app, RadioBatchOptions& options,
+                     const std::string& portHelp = "the serial device (default: the one "
+                                                   "COMPORT names)");
 // Whether the trace file named (if any) can be written; else the reason is
 // printed, and nothing should touch the radio.
 bool TraceReady(const std::string& command, const RadioBatchOptions& options);

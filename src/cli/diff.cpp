@@ -39,7 +39,7 @@ int RunDiff(int argc, char** argv) {
       ->required()
       ->expected(1, 2)
       ->type_name("A [B]");
-  AddRadioOptions(app, radio);
+  AddRadioOptions(app, radio, "compare the data file with the radio on this serial device");
   if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
   const bool withRadio = !radio.device.empty();
   if (files.size() != (withRadio ? 1u : 2u) || (!withRadio && !radio.trace.empty())) {
