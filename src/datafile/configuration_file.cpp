@@ -62,6 +62,13 @@ std::string LoadMessage(int result, const std::string& path) {
   if (result == kDataFileRefused) {
     return FormatText("ERROR! File does Not match this product, File:%s.", path.c_str());
   }
+  if (result == kDataFileNotRegular) {
+    return FormatText("ERROR! %s is not a data file: it is not a regular file.", path.c_str());
+  }
+  if (result == kDataFileTooLarge) {
+    return FormatText("ERROR! %s is not a data file: it is larger than %zu bytes.", path.c_str(),
+                      kMaxDataFileBytes);
+  }
   return FormatText("ERROR! Invalid or corrupted Data File: %s.", path.c_str());
 }
 

@@ -5,9 +5,9 @@
 #include "codec/link_message.h"
 #include "radiodb/item_list.h"
 #include "radiodb/map_list.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace qpt {
@@ -94,10 +94,19 @@ int WriteItemsFile(const ITEM_LIST& items, const std::string& path) {
 
 int ReadItemsFile(ITEM_LIST& items, const std::string& path) {
   items.ClearItems();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return kDataFileRefused;
-  in.peek();  // a directory opens, but its first read fails: it is no file
-  if (in.bad()) return kDataFileRefused;
+  std::string text;
+  switch (platform::ReadRegularFile(path, kMaxDataFileBytes, text)) {
+    case platform::FileRead::kRead:
+      break;
+    case platform::FileRead::kNotRegular:
+      return kDataFileNotRegular;
+    case platform::FileRead::kTooLarge:
+      return kDataFileTooLarge;
+    case platform::FileRead::kMissing:
+    case platform::FileRead::kFailed:
+      return kDataFileRefused;
+  }
+  std::istringstream in(text);
   return ParseDataFile(in, items);
 }
 

@@ -4,6 +4,7 @@
 // message per item of the item list, in list order.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -20,6 +21,10 @@ inline constexpr int kDataFileHeaderUnreadable = 106;  // first or second messag
 // The file ends inside a message (it was cut short), or a read error stopped
 // the reading before its end.
 inline constexpr int kDataFileTruncated = 107;
+// A name that is not a regular file (a directory, pipe or device), which is
+// never read, and a file larger than any data file, which is not read either.
+inline constexpr int kDataFileNotRegular = -2;
+inline constexpr int kDataFileTooLarge = -3;
 // Any other result is the record codec's fault code (105, 106, 107, 112) of
 // the first faulty message.
 
@@ -27,6 +32,9 @@ inline constexpr int kDataFileTruncated = 107;
 // 4 095 bytes, but the reader refuses one of 4 094 or more; a file must read
 // back, so the writer keeps to what the reader takes.
 inline constexpr int kMaxDataFileItemLength = 4093;
+// The largest data file read: the writer's largest (all 256 item numbers at
+// kMaxDataFileItemLength bytes, about 2.5 MB) with room to spare.
+inline constexpr std::size_t kMaxDataFileBytes = 4 << 20;
 
 // The whole text of a data file holding items. False, and text unchanged,
 // when an item is longer than kMaxDataFileItemLength.
@@ -42,8 +50,9 @@ int ParseDataFile(std::istream& in, ITEM_LIST& items);
 // FormatDataFile to the file at path, which is replaced only when every byte
 // was written: on any failure the file that was there is left as it was.
 int WriteItemsFile(const ITEM_LIST& items, const std::string& path);
-// ParseDataFile of the file at path (-1 when it cannot be opened or is not a
-// file, such as a directory).
+// ParseDataFile of the file at path: kDataFileRefused when it cannot be
+// opened or read, kDataFileNotRegular or kDataFileTooLarge without reading
+// it (nothing waits on a pipe).
 int ReadItemsFile(ITEM_LIST& items, const std::string& path);
 
 // Save: FieldsToItems, then WriteItemsFile of the map list's items.

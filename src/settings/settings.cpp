@@ -1,11 +1,16 @@
 #include "settings/settings.h"
 
+#include "platform/regular_file.h"
+
 #include <algorithm>
 #include <cctype>
-#include <limits>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <vector>
 
 namespace qpt {
 namespace {
@@ -42,7 +47,7 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 // The part of a line that is looked at: no line end (a file edited on DOS
 // keeps its carriage returns), at most kLineLimit characters.
-std::string_view Visible(const std::string& line) {
+std::string_view Visible(std::string_view line) {
   std::string_view v(line);
   if (!v.empty() && v.back() == '\r') v.remove_suffix(1);
   return v.substr(0, kLineLimit);
@@ -69,44 +74,86 @@ std::string SettingLine(std::string_view key, std::string_view value) {
   return line;
 }
 
-// Appends the line of a key that the file does not hold yet.
-bool AppendSetting(std::string_view key, std::string_view value) {
-  bool needsLineEnd = false;
-  if (std::ifstream in(kSettingsFileName, std::ios::binary | std::ios::ate); in) {
-    const auto size = in.tellg();
-    if (size > 0) {
-      in.seekg(-1, std::ios::end);
-      needsLineEnd = in.get() != '\n';  // else the new line would join the last
-    }
+SettingsNotice notice = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+bool told = false;
+
+void Tell(const std::string& why) {
+  if (told) return;
+  told = true;
+  const std::string text = std::string("WARNING! ") + kSettingsFileName + " " + why +
+                           ": every setting keeps its default.";
+  if (notice) notice(text);
+}
+
+// What the settings file holds.
+enum class Source {
+  kText,     // the text of the file
+  kNone,     // no file: the defaults, silently
+  kRefused,  // a file that is not read: the defaults, and the reason told
+};
+
+Source LoadSettings(std::string& text) {
+  switch (platform::ReadRegularFile(kSettingsFileName, kMaxSettingsFileBytes, text)) {
+    case platform::FileRead::kRead:
+      return Source::kText;
+    case platform::FileRead::kMissing:
+      return Source::kNone;
+    case platform::FileRead::kNotRegular:
+      Tell("is not a regular file");
+      return Source::kRefused;
+    case platform::FileRead::kTooLarge:
+      Tell("is larger than " + std::to_string(kMaxSettingsFileBytes) + " bytes");
+      return Source::kRefused;
+    case platform::FileRead::kFailed:
+      Tell(std::string("cannot be read (") + std::strerror(errno) + ")");
+      return Source::kRefused;
   }
+  return Source::kRefused;
+}
+
+// The lines of the text, without their line ends (a last line without one
+// counts too).
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// Appends the line of a key that the file does not hold yet; text is what
+// the file holds now.
+bool AppendSetting(std::string_view text, std::string_view key, std::string_view value) {
   std::ofstream out(kSettingsFileName, std::ios::app);
   if (!out) return false;
-  if (needsLineEnd) out << '\n';
+  if (!text.empty() && text.back() != '\n') out << '\n';  // else the new line would join the last
   out << SettingLine(key, value);
   out.flush();
   return static_cast<bool>(out);
 }
 
-// Rewrites the file through the tilde file with line number `line` replaced.
-bool ReplaceSetting(int line, std::string_view key, std::string_view value) {
+// Rewrites the file through the tilde file: its lines with line number
+// `line` replaced.
+bool ReplaceSetting(std::string_view text, int line, std::string_view key,
+                    std::string_view value) {
   std::string temp(kSettingsFileName);
   temp.back() = '~';
-  std::ifstream in(kSettingsFileName);
-  if (!in) return false;
   std::ofstream out(temp, std::ios::trunc);
   if (!out) return false;
-  std::string text;
-  for (int n = 0; std::getline(in, text); ++n) {
-    if (n == line) {
+  int n = 0;
+  for (std::string_view l : Lines(text)) {
+    if (n++ == line) {
       out << SettingLine(key, value);
     } else {
-      out << text << '\n';
+      out << l << '\n';
     }
   }
   out.flush();
-  const bool written = static_cast<bool>(out) && in.eof();
+  const bool written = static_cast<bool>(out);
   out.close();
-  in.close();
   // The old file stays until the new one is complete; rename replaces it.
   if (!written || std::rename(temp.c_str(), kSettingsFileName) != 0) {
     std::remove(temp.c_str());
@@ -115,26 +162,23 @@ bool ReplaceSetting(int line, std::string_view key, std::string_view value) {
   return true;
 }
 
-// ReadSetting with the line number at full width: a long file must not wrap
-// it round to "no such line".
-int FindSetting(std::string_view key, std::string& buffer, int length,
-                std::string_view defaultText) {
-  if (length <= 0) return -1;
-  buffer = Truncated(defaultText, length);
-  std::ifstream in(kSettingsFileName);
-  if (!in) return -1;
-  std::string text;
-  for (int n = 0; std::getline(in, text); ++n) {
-    const std::string_view line = Visible(text);
+// ReadSetting in the file's text, with the line number at full width: a
+// long file must not wrap it round to "no such line".
+int FindSetting(std::string_view text, std::string_view key, std::string& buffer, int length) {
+  int n = 0;
+  for (std::string_view whole : Lines(text)) {
+    const std::string_view line = Visible(whole);
     const std::size_t end = KeyEnd(line, key);
-    if (end == std::string_view::npos) continue;
-    const std::size_t open = line.find('"', end);
-    if (open != std::string_view::npos) {
-      std::string_view rest = line.substr(open + 1);
-      rest = rest.substr(0, rest.find('"'));
-      buffer = Truncated(rest, length);
+    if (end != std::string_view::npos) {
+      const std::size_t open = line.find('"', end);
+      if (open != std::string_view::npos) {
+        std::string_view rest = line.substr(open + 1);
+        rest = rest.substr(0, rest.find('"'));
+        buffer = Truncated(rest, length);
+      }
+      return n;
     }
-    return n;
+    ++n;
   }
   return -1;
 }
@@ -143,7 +187,11 @@ int FindSetting(std::string_view key, std::string& buffer, int length,
 
 std::int16_t ReadSetting(std::string_view key, std::string& buffer, int length,
                          std::string_view defaultText) {
-  const int line = FindSetting(key, buffer, length, defaultText);
+  if (length <= 0) return -1;
+  buffer = Truncated(defaultText, length);
+  std::string text;
+  if (LoadSettings(text) != Source::kText) return -1;
+  const int line = FindSetting(text, key, buffer, length);
   return static_cast<std::int16_t>(std::min<int>(line, std::numeric_limits<std::int16_t>::max()));
 }
 
@@ -160,11 +208,20 @@ bool WriteSetting(std::string_view key, std::string_view value, int length,
                   std::string_view defaultText) {
   if (value == defaultText) return false;
   if (value.find_first_of("\"\r\n") != std::string_view::npos) return false;
-  std::string current;
-  const int line = FindSetting(key, current, length, defaultText);
+  if (length <= 0) return false;
+  std::string text;
+  const Source source = LoadSettings(text);
+  if (source == Source::kRefused) return false;
+  std::string current = Truncated(defaultText, length);
+  const int line = FindSetting(text, key, current, length);
   if (line >= 0 && current == value) return true;
-  if (line < 0) return AppendSetting(key, value);
-  return ReplaceSetting(line, key, value);
+  if (line < 0) return AppendSetting(text, key, value);
+  return ReplaceSetting(text, line, key, value);
+}
+
+SettingsNotice SetSettingsNotice(SettingsNotice toTell) {
+  std::swap(notice, toTell);
+  return toTell;
 }
 
 bool SettingValueCode(std::string_view text, std::int16_t& number) {

@@ -4,13 +4,27 @@
 // read gives its default, a write changes nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace qpt {
 
 inline constexpr const char* kSettingsFileName = "RCF.INI";
+
+// A settings file holds a few short lines. One that is there but is not a
+// regular file (a pipe, a device, a link to one), is larger than this, or
+// cannot be read is not read at all: every read gives its default and no
+// write changes anything, and the reason is told once a process through the
+// notice. Of each line only its first 255 characters are looked at. (A
+// megabyte is far more than any settings file needs, and little to read.)
+inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
+using SettingsNotice = std::function<void(const std::string& text)>;
+// Who is told (standard error until set; an empty one tells nobody). Returns
+// who was told before.
+SettingsNotice SetSettingsNotice(SettingsNotice notice);
 
 // Reads the value of the first line that begins with key (blanks and tabs
 // skipped, letter case ignored). buffer receives the default first, then the

@@ -74,11 +74,21 @@ int RunInteractive(int argc, char** argv) {
   {
     QPT_APPLICATION app(std::move(display));
     app.helpFileName = helpFile;
+    // A settings file that is not read is told once the screen is up.
+    std::string settingsNotice;
+    const SettingsNotice toStandardError =
+        SetSettingsNotice([&settingsNotice](const std::string& text) { settingsNotice = text; });
     const std::string passwords = PasswordFilePath();
     app.setUpMainWindow = [&passwords](MAIN_WINDOW& main) { UsePasswordFile(main, passwords); };
     app.Start();
+    const auto tell = [&app](const std::string& text) {
+      ShowMessage(&app.WindowManager(), 0, "", " &OK ", "", "%s", text.c_str());
+    };
+    if (!settingsNotice.empty()) tell(settingsNotice);
+    SetSettingsNotice(tell);
     if (auto file = StartupDataFile(argc, argv)) LoadStartupFile(app, *file);
     status = app.Run();
+    SetSettingsNotice(toStandardError);
   }
   PrintHeapLines(stdout);
   return status;

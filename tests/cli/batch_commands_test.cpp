@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace qpt {
 namespace {
@@ -123,6 +124,31 @@ TEST_F(BatchCommands, FilesThatCannotBeLoadedGiveTheirMessage) {
       EXPECT_EQ(File(c.file), before) << args[0] << " " << c.file;
     }
   }
+}
+
+// Nothing waits on a name that is no regular file: a pipe or a directory
+// named as a data file, or as the settings file, is refused at once.
+TEST_F(BatchCommands, WhatIsNoRegularFileIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo((dir_ + "/pipe.dat").c_str(), 0644), 0);
+  std::filesystem::create_directory(dir_ + "/dir.dat");
+  for (const char* file : {"pipe.dat", "dir.dat"}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"dump", file}, {"set", file, "nt=206"}}) {
+      const auto run = RunQpt(dir_, args, "", 20);
+      EXPECT_EQ(run.status, 3) << args[0] << " " << file << ": " << run.err;
+      EXPECT_EQ(run.err, std::string("ERROR! ") + file +
+                             " is not a data file: it is not a regular file.\n")
+          << args[0];
+    }
+  }
+  ASSERT_EQ(mkfifo((dir_ + "/RCF.INI").c_str(), 0644), 0);
+  const auto read = RunQpt(dir_, {"read", "--port", dir_ + "/no-such-tty", "-o", "r.dat"}, "", 20);
+  EXPECT_EQ(read.status, 4) << read.err;
+  EXPECT_EQ(read.err.find("WARNING! RCF.INI is not a regular file: every setting keeps its "
+                          "default.\n"),
+            0u)
+      << read.err;
+  EXPECT_EQ(read.err.find("WARNING!", 1), std::string::npos) << "told once: " << read.err;
 }
 
 TEST_F(BatchCommands, UsageErrorsExitWith2) {

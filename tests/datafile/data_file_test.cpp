@@ -1,14 +1,17 @@
 #include "datafile/data_file.h"
 #include "radiodb/item_list.h"
 #include "state/state.h"
+#include "support/bounded_run.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace qpt {
@@ -259,11 +262,33 @@ TEST_F(DataFileOnDisk, GoldenFileIsWrittenAndReadByteForByte) {
   EXPECT_EQ(order, (std::vector<std::uint16_t>{5, 43, 137}));
 }
 
-TEST_F(DataFileOnDisk, ADirectoryCannotBeOpenedAsAFile) {
-  std::filesystem::create_directory(Path("dir.dat"));
-  ITEM_LIST read = ListOf({{5, {1}}});
-  EXPECT_EQ(ReadItemsFile(read, Path("dir.dat")), kDataFileRefused);
-  EXPECT_TRUE(read.empty());
+// A name that is no regular file is never read, so that nothing waits on a
+// pipe or reads an endless device; nor is a file larger than any data file.
+TEST_F(DataFileOnDisk, WhatIsNoRegularFileIsNotRead) {
+  const std::string path = Path("x.dat");
+  const struct Case {
+    const char* what;
+    std::function<void()> make;
+    int result;
+  } cases[] = {
+      {"a directory", [&] { std::filesystem::create_directory(path); }, kDataFileNotRegular},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, kDataFileNotRegular},
+      {"a link to endless zeros", [&] { std::filesystem::create_symlink("/dev/zero", path); },
+       kDataFileNotRegular},
+      {"a file larger than any data file",
+       [&] { std::ofstream(path) << std::string(kMaxDataFileBytes + 1, ' '); }, kDataFileTooLarge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    c.make();
+    const std::string outcome = test::WithinSeconds(10, [&] {
+      ITEM_LIST read = ListOf({{5, {1}}});
+      const int result = ReadItemsFile(read, path);
+      return std::to_string(result) + (read.empty() ? "" : " items kept");
+    });
+    EXPECT_EQ(outcome, std::to_string(c.result));
+  }
 }
 
 // Serves text, then fails as a file does on a read error (the file stream

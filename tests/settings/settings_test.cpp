@@ -1,14 +1,18 @@
 #include "settings/settings.h"
 #include "settings/settings_keys.h"
+#include "support/bounded_run.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qpt {
 namespace {
@@ -239,6 +243,49 @@ TEST_F(SettingsFile, ARewriteThatCannotCreateItsTildeFileChangesNothing) {
   fs::create_directory("RCF.IN~");  // the temporary name is taken by a directory
   EXPECT_FALSE(WriteSetting("COMPORT", "COM2", 32, ""));
   EXPECT_EQ(Contents(), text);
+}
+
+// A settings file that is not a regular file, or too big, is not read: reads
+// give their defaults, writes change nothing, and the reason is told once.
+TEST_F(SettingsFile, WhatIsNoSmallRegularFileIsNotRead) {
+  const struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* told;
+  } cases[] = {
+      {"a pipe", [] { ASSERT_EQ(mkfifo(kSettingsFileName, 0644), 0); }, "is not a regular file"},
+      {"a link to endless random bytes",
+       [] { fs::create_symlink("/dev/urandom", kSettingsFileName); }, "is not a regular file"},
+      {"a link to endless zeros", [] { fs::create_symlink("/dev/zero", kSettingsFileName); },
+       "is not a regular file"},
+      {"a directory", [] { fs::create_directory(kSettingsFileName); }, "is not a regular file"},
+      {"a file of more than a megabyte",
+       [] { Put("COMPORT = \"COM2\"\n" + std::string(kMaxSettingsFileBytes, '\n')); },
+       "is larger than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(kSettingsFileName);
+    c.make();
+    const std::string outcome = test::WithinSeconds(10, [] {
+      std::vector<std::string> told;
+      SetSettingsNotice([&told](const std::string& text) { told.push_back(text); });
+      std::string value;
+      std::string wrong;
+      for (int i = 0; i < 3; ++i) {
+        if (ReadSetting("COMPORT", value, 32, "COM1") != -1 || value != "COM1") wrong += "read ";
+      }
+      if (WriteSetting("COMPORT", "COM2", 32, "")) wrong += "written ";
+      if (fs::exists("RCF.IN~")) wrong += "tilde file left ";
+      if (told.size() != 1) return wrong + std::to_string(told.size()) + " notices";
+      return wrong + told.front();
+    });
+    EXPECT_EQ(outcome, std::string("WARNING! RCF.INI ") + c.told +
+                           ": every setting keeps its default.");
+    if (fs::is_regular_file(kSettingsFileName)) {
+      EXPECT_EQ(fs::file_size(kSettingsFileName), kMaxSettingsFileBytes + 17);
+    }
+  }
 }
 
 }  // namespace
