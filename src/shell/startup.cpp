@@ -84,9 +84,12 @@ int RunInteractive(int argc, char** argv) {
     const auto tell = [&app](const std::string& text) {
       ShowMessage(&app.WindowManager(), 0, "", " &OK ", "", "%s", text.c_str());
     };
-    if (!settingsNotice.empty()) tell(settingsNotice);
     SetSettingsNotice(tell);
     if (auto file = StartupDataFile(argc, argv)) LoadStartupFile(app, *file);
+    if (!settingsNotice.empty()) {
+      tell(settingsNotice);
+      app.EventManager().Put(UI_EVENT(S_REDISPLAY));  // the screen without the box
+    }
     status = app.Run();
     SetSettingsNotice(toStandardError);
   }
