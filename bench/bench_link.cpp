@@ -157,13 +157,13 @@ int main(int argc, char** argv) {
 
   const std::string backups = "/tmp/bench_link_backups." + std::to_string(getpid());
   qpt::CONFIGURATION config;
-  const Figures read = Run(config.Map(), qpt::kCommandRead, link);
-  const Figures program = Run(config.Map(), qpt::kCommandProgram, link);
+  const Figures read = Run(config.Map(), qpt::kCmdRead, link);
+  const Figures program = Run(config.Map(), qpt::kCmdProgram, link);
   const Figures backup =
-      Run(config.Map(), qpt::kCommandProgram, link, Safety(backups, true, false));
+      Run(config.Map(), qpt::kCmdProgram, link, Safety(backups, true, false));
   const Figures verify =
-      Run(config.Map(), qpt::kCommandProgram, link, Safety(backups, false, true));
-  const Figures safe = Run(config.Map(), qpt::kCommandProgram, link, Safety(backups, true, true));
+      Run(config.Map(), qpt::kCmdProgram, link, Safety(backups, false, true));
+  const Figures safe = Run(config.Map(), qpt::kCmdProgram, link, Safety(backups, true, true));
   Report("read", read);
   Report("program", program);
   Report("program, backup", backup);

@@ -63,7 +63,7 @@ bool Parse(Program& program, const std::string& text) {
   return qpt::ParseDataFile(in, program.data->Map().GetItemList()) == qpt::kDataFileDone;
 }
 
-void Map(Program& program) { program.data->Map().ItemsToFields(qpt::kMapDataFileLoad); }
+void Map(Program& program) { program.data->Map().ItemsToFields(qpt::kCmdLoad); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

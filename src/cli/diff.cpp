@@ -19,7 +19,7 @@ namespace {
 int RadioDump(BatchSession& session, const RadioBatchOptions& radio, std::string& dump) {
   CONFIGURATION& data = session.Data();
   NewConfiguration(data.Fields());
-  if (!RunRadioCommand("diff", data.Map(), kCommandRead, radio).done) return kExitLink;
+  if (!RunRadioCommand("diff", data.Map(), kCmdRead, radio).done) return kExitLink;
   if (KeepDataFileContent(data.Fields(), data.Map()) != 0) {
     std::fprintf(stderr, "qpt diff: what the radio holds does not fit a data file\n");
     return kExitFile;

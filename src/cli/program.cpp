@@ -59,7 +59,7 @@ int RunProgram(int argc, char** argv) {
     if (const int status = RunBatchValidation(); status != kExitDone) return status;
   }
   const RadioBatchResult result =
-      RunRadioCommand("program", session.Data().Map(), kCommandProgram, radio);
+      RunRadioCommand("program", session.Data().Map(), kCmdProgram, radio);
   std::cout << SummaryLine(result.report) << std::endl;
   return ProgramStatus(result, file);
 }

@@ -21,7 +21,7 @@ int RunRead(int argc, char** argv) {
   if (!MayWrite("read", output, force) || !TraceReady("read", radio)) return kExitFile;
 
   BatchSession session;
-  if (!RunRadioCommand("read", session.Data().Map(), kCommandRead, radio).done) return kExitLink;
+  if (!RunRadioCommand("read", session.Data().Map(), kCmdRead, radio).done) return kExitLink;
   return session.Save(output, SaveCommand::kSaveAs);
 }
 

@@ -46,7 +46,7 @@ int KeepDataFileContent(FIELD_LIST& fields, MAPLIST& map) {
   NewConfiguration(fields);
   std::istringstream in(text);
   const int result = ParseDataFile(in, map.GetItemList());
-  if (result == kDataFileDone) map.ItemsToFields(kMapDataFileLoad);
+  if (result == kDataFileDone) map.ItemsToFields(kCmdLoad);
   return result;
 }
 

@@ -117,7 +117,7 @@ int WriteDataFile(MAPLIST& map, const std::string& path) {
 
 int ReadDataFile(MAPLIST& map, const std::string& path) {
   const int result = ReadItemsFile(map.GetItemList(), path);
-  if (result == kDataFileDone) map.ItemsToFields(kMapDataFileLoad);
+  if (result == kDataFileDone) map.ItemsToFields(kCmdLoad);
   return result;
 }
 

@@ -48,7 +48,7 @@ auto WithImage(const ITEM_LIST& items, Work work) {
   newDatabaseFormat = kept.Format();  // building the configuration reset it
   ITEM_LIST& own = config.Map().GetItemList();
   for (const auto& item : items) own.StoreItem(item->GetNumber(), item->Bytes());
-  config.Map().ItemsToFields(kMapRadioRead);
+  config.Map().ItemsToFields(kCmdRead);
   return work(config);
 }
 

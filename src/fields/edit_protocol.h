@@ -17,23 +17,26 @@ class FI_INTEGER;
 class FI_STRING;
 class FieldEditor;
 
-// Number editor: handles 1002, -13 and -204 (-204 stores and runs the rule
-// without the bounds check). Returns the received event when nothing ran,
-// else the last check's or rule's result (-1 rejected, bit 0x0100 set).
+// Number editor: handles kConfirm, kFocusLost and kBecameCurrent (which stores
+// and runs the rule without the bounds check). Returns the received event
+// when nothing ran, else the last check's or rule's result (kReject: rejected,
+// kRejected set).
 EventCode NumberEditProtocol(FI_INTEGER& item, int index, FieldEditor& editor, EventCode event);
 // Text editor: as the number editor, with the item's check instead of the
 // bounds check.
 EventCode TextEditProtocol(FI_STRING& item, int index, FieldEditor& editor, EventCode event);
-// Button: 1002 steps to the next choice (unless held back by 0x0200 or
-// 0x0400), then 1002, -13 and -204 commit the text on the button.
+// Button: kConfirm steps to the next choice (unless held back by
+// kRulesSuppressed or kHoldCommit), then kConfirm, kFocusLost and
+// kBecameCurrent commit the text on the button.
 EventCode ButtonEditProtocol(FI_BUTT& item, int index, FieldEditor& editor, EventCode event);
-// Choice list: commits the text the list shows on -13 (rule gets -13) or
-// -204 (rule gets 10070). Other events are returned unchanged.
+// Choice list: commits the text the list shows on kFocusLost (the rule gets
+// kFocusLost) or kBecameCurrent (the rule gets kChoiceCurrent). Other events
+// are returned unchanged.
 EventCode ChoiceCommit(FI_ENUM& item, int index, FieldEditor& editor, EventCode event);
 
 // Commits a value as a user typing it into the element's editor and pressing
 // Enter would: the same protocol, with a HeadlessEditor showing the text.
-// A button or choice list commits on leaving it (event -13 for 1002), since
+// A button or choice list commits on leaving it (kFocusLost for kConfirm), since
 // pressing a button steps past the wanted choice. Returns whether the value
 // was accepted. Refused before the protocol, with a message and nothing
 // changed: an array, an invalid index, a row not in use, a number that does

@@ -52,7 +52,8 @@ namespace field_event {
 inline constexpr EventCode kConfirm = 1002;        // the user confirmed the value (Enter)
 inline constexpr EventCode kFocusLost = -13;       // the editor lost the input focus
 inline constexpr EventCode kBecameCurrent = -204;  // the editor became current
-inline constexpr EventCode kChoiceCurrent = 10070; // what a choice list passes its rule on -204
+// What a choice list passes its rule on kBecameCurrent.
+inline constexpr EventCode kChoiceCurrent = 10070;
 inline constexpr EventCode kReject = -1;           // a check or rule rejects the edit
 }  // namespace field_event
 

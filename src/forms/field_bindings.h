@@ -1,9 +1,10 @@
 // The labels of a form and the memory test before editors are made.
 //
 // PROMPT and TEXT_BLOCK label editors and tables. On a graphics display they
-// carry the kind codes 3011 / 3010 (when made "coded") and are two cells
-// wider; on a text display a prompt starts one column further right. A label
-// made with the row-label flag also carries 3012: it belongs to an array row
+// carry the kind codes ID_PROMPT / ID_TEXT_BLOCK (when made "coded") and are
+// two cells wider; on a text display a prompt starts one column further
+// right. A label made with the row-label flag also carries ID_ROW_LABEL: it
+// belongs to an array row
 // and goes with it when rows are inserted or deleted.
 #pragma once
 

@@ -1,7 +1,7 @@
 // FORM_SCREEN: what the field rules ask of the screen, done on the editors
 // of the open forms. Refreshing, locking and the current row act on the
 // editors an item has registered; field messages go into the event queue
-// as event 10067, which the current form (or the main window) shows once the
+// as E_FIELD_MESSAGE, which the current form (or the main window) shows once the
 // commit is over; errors go to the window manager's error window.
 #pragma once
 
@@ -44,8 +44,8 @@ class FORM_SCREEN : public FieldScreen {
 };
 
 // Makes the question window of a form ("Perform Validation?"): the shell's
-// YESNO_WINDOW, which puts yesCode or noCode when answered and 10047 when
-// closed unanswered.
+// YESNO_WINDOW, which puts yesCode or noCode when answered and
+// E_QUESTION_WITHDRAWN when closed unanswered.
 using QuestionWindowMaker = std::function<std::unique_ptr<UI_WINDOW>(
     const std::string& title, const std::string& question, EVENT_CODE yesCode,
     EVENT_CODE noCode)>;

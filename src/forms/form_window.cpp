@@ -15,7 +15,7 @@ bool clickRecorded = false;
 FormPrintHandler printHandler = nullptr;
 
 std::vector<UI_SYSTEM_BUTTON::ITEM> FormSystemItems() {
-  return {{"&Restore", S_RESTORE}, {"Ma&ximize", S_MAXIMIZE}, {"&Close", kFormCloseRequest}};
+  return {{"&Restore", S_RESTORE}, {"Ma&ximize", S_MAXIMIZE}, {"&Close", E_FORM_CLOSE_REQUEST}};
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ EVENT_CODE FORM_SYSTEM_BUTTON::Event(const UI_EVENT& event) {
     // A second click soon after: close the form. The record is spent, so the
     // next form's first click opens its menu.
     clickRecorded = false;
-    Put(UI_EVENT(kFormCloseRequest));
-    return kFormCloseRequest;
+    Put(UI_EVENT(E_FORM_CLOSE_REQUEST));
+    return E_FORM_CLOSE_REQUEST;
   }
   lastMenuClick = now;
   clickRecorded = true;
@@ -53,7 +53,7 @@ FORM_WINDOW::FORM_WINDOW(std::int16_t help, const std::string& title, std::uint8
   Make<UI_TITLE>(title);
   if (!noPrint) {
     printMenu_ = Make<UI_PULLDOWN_MENU>();
-    printMenu_->Add(" &Print ", kFormPrint);
+    printMenu_->Add(" &Print ", kCmdPrint);
   }
 }
 
@@ -67,19 +67,19 @@ void FORM_WINDOW::CoverScreen() {
 
 EVENT_CODE FORM_WINDOW::Event(const UI_EVENT& event) {
   if (event.type == S_CREATE && kind_ == FORM_EDIT) CoverScreen();
-  if (event.type == kFormPrint || event.type == kFormPrintQuiet) {
-    return printHandler != nullptr ? printHandler(*this, event.type == kFormPrint) : event.type;
+  if (event.type == kCmdPrint || event.type == kCmdPrintQuiet) {
+    return printHandler != nullptr ? printHandler(*this, event.type == kCmdPrint) : event.type;
   }
   if (EVENT_CODE result = 0; ValidationEvent(event, result)) return result;
   return UI_WINDOW::Event(event);
 }
 
 EVENT_CODE FORM_WINDOW::WindowEvent(const UI_EVENT& event, EVENT_CODE ccode) {
-  if (kind_ == FORM_EDIT && (ccode == L_CANCEL || ccode == kFormCloseRequest)) {
+  if (kind_ == FORM_EDIT && (ccode == L_CANCEL || ccode == E_FORM_CLOSE_REQUEST)) {
     RequestClose();  // "Perform Validation?"
     return ccode;
   }
-  if (kind_ != FORM_HELP && (ccode == L_CANCEL || ccode == kFormCloseRequest)) {
+  if (kind_ != FORM_HELP && (ccode == L_CANCEL || ccode == E_FORM_CLOSE_REQUEST)) {
     UI_EVENT close(S_CLOSE);
     close.data = this;
     Put(close);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/form_codes.h"
 #include "toolkit/frame.h"
 #include "toolkit/menu.h"
 #include "toolkit/window.h"
@@ -16,10 +17,6 @@ namespace qpt {
 inline constexpr std::uint8_t FORM_UTILITY = 0;  // colours, defaults, file, radio windows
 inline constexpr std::uint8_t FORM_EDIT = 1;     // the 18 Edit forms
 inline constexpr std::uint8_t FORM_HELP = 2;     // the help window: no frame
-
-inline constexpr EVENT_CODE kFormCloseRequest = 10037;  // system-menu Close, Esc
-inline constexpr EVENT_CODE kFormPrint = 10001;         // the " &Print " item
-inline constexpr EVENT_CODE kFormPrintQuiet = 10002;    // print without the printer check
 
 // How an Edit form is made: help context 0, kind 1, at 7, 2, 70 x 16 before
 // it is spread over the screen, Print menu present.
@@ -68,7 +65,8 @@ class FORM_WINDOW : public UI_WINDOW {
   void RefreshAllEditors();
 
  protected:
-  // Close requests (1010, 10037) that no object on the form took.
+  // Close requests (L_CANCEL, E_FORM_CLOSE_REQUEST) that no object on the
+  // form took.
   EVENT_CODE WindowEvent(const UI_EVENT& event, EVENT_CODE ccode) override;
 
  private:

@@ -60,8 +60,9 @@ std::vector<UI_WINDOW_OBJECT*> LabelsOn(const UI_WINDOW& group, int line) {
   return labels;
 }
 
-// Copies the labels of line 0 that a graphics display codes (3010, 3011) to
-// a new line; a text display's labels carry no such code and are not copied.
+// Copies the labels of line 0 that a graphics display codes (ID_TEXT_BLOCK,
+// ID_PROMPT) to a new line; a text display's labels carry no such code and
+// are not copied.
 void CopyCodedLabels(UI_WINDOW& group, int line) {
   for (UI_WINDOW_OBJECT* label : LabelsOn(group, 0)) {
     std::unique_ptr<UI_WINDOW_OBJECT> copy;

@@ -3,8 +3,8 @@
 // radio, sends records, collects each answer up to the radio's prompt one
 // character per poll, checks and decodes it, retries, and answers with result
 // events. Time-outs run on the event manager's monotonic clock in whole
-// seconds. Closing the link (12021, or the device's end with the program)
-// first tells a radio that may be in programming mode to leave it. An open
+// seconds. Closing the link (kLinkClose, or the device's end with the
+// program) first tells a radio that may be in programming mode to leave it. An open
 // command whose text names a file traces every character of the run there,
 // until the close command.
 #pragma once

@@ -1,6 +1,8 @@
 // Event codes between the radio procedure and the serial link device.
 #pragma once
 
+#include "forms/form_codes.h"
+#include "radiodb/data_commands.h"
 #include "toolkit/event.h"
 
 namespace qpt {
@@ -47,10 +49,7 @@ inline constexpr EVENT_CODE kAnswerProgramOtherBand = 12042;
 inline constexpr EVENT_CODE kAnswerLeaveOtherBand = 12043;
 inline constexpr EVENT_CODE kRetryButton = 12019;
 inline constexpr EVENT_CODE kCancelButton = 10030;
-inline constexpr EVENT_CODE kCloseRequest = 10037;  // Escape, Alt+F4, system menu
-
-// The commands that open the radio window.
-inline constexpr EVENT_CODE kCommandRead = 10007;
-inline constexpr EVENT_CODE kCommandProgram = 10008;
+// A close request is the forms' E_FORM_CLOSE_REQUEST; the radio window opens
+// for kCmdRead or kCmdProgram (radiodb/data_commands.h).
 
 }  // namespace qpt

@@ -100,7 +100,7 @@ class SignalDevice : public UI_DEVICE {
   void Poll() override {
     signalfd_siginfo info{};
     if (fd_ < 0 || read(fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) return;
-    if (!interrupted && eventManager != nullptr) eventManager->Put(UI_EVENT(kCloseRequest));
+    if (!interrupted && eventManager != nullptr) eventManager->Put(UI_EVENT(E_FORM_CLOSE_REQUEST));
     interrupted = true;
   }
   int PollFd() const override { return fd_; }

@@ -108,7 +108,7 @@ bool RadioProcedure::Event(const UI_EVENT& event) {
     Retry();
   } else if (code == kCancelButton) {
     PutStep(kStepClose);
-  } else if (code == L_CANCEL || code == kCloseRequest) {
+  } else if (code == L_CANCEL || code == E_FORM_CLOSE_REQUEST) {
     Close(code);
   } else {
     return false;
@@ -140,7 +140,7 @@ void RadioProcedure::Activate() {
 }
 
 void RadioProcedure::Step(EVENT_CODE step) {
-  const bool read = command_ == kCommandRead;
+  const bool read = command_ == kCmdRead;
   switch (step) {
     case kStepEstablish:
       if (port_ == 0) {
@@ -204,7 +204,7 @@ void RadioProcedure::Step(EVENT_CODE step) {
       view_.SetStatus(StepStatusText(step));
       view_.SetPercent(0);
       if (read) {
-        map_.ItemsToFields(kMapRadioRead);
+        map_.ItemsToFields(kCmdRead);
         Finish();
       } else {
         map_.IdentityToFields();

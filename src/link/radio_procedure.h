@@ -76,7 +76,7 @@ class RadioProcedure {
   // Whether another process holds the port's device.
   using PortCheck = std::function<bool(std::int16_t port)>;
 
-  // command: kCommandRead or kCommandProgram. The port comes from COMPORT.
+  // command: kCmdRead or kCmdProgram. The port comes from COMPORT.
   RadioProcedure(MAPLIST& map, EVENT_CODE command, UI_EVENT_MANAGER& events, RadioView& view,
                  PortCheck portInUse = {});
 

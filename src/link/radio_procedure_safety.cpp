@@ -13,7 +13,7 @@
 namespace qpt {
 
 void RadioProcedure::UseSafety(ProgramSafety safety) {
-  safe_ = command_ == kCommandProgram;
+  safe_ = command_ == kCmdProgram;
   safety_ = std::move(safety);
   if (safety_.backupFolder.empty()) safety_.backupFolder = ReadBackupPath();
 }

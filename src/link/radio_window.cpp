@@ -47,7 +47,7 @@ RADIO_WINDOW::RADIO_WINDOW(MAPLIST& map, EVENT_CODE command, UI_EVENT_MANAGER& e
     : FORM_WINDOW(kRadioWindowHelp, "Radio Window", FORM_UTILITY, 10, 4, 63, 12, true),
       procedure_(map, command, events, *this, std::move(portInUse)) {
   procedure_.UseTrace(ReadTracePath());
-  if (command == kCommandProgram) procedure_.UseSafety(InteractiveSafety());
+  if (command == kCmdProgram) procedure_.UseSafety(InteractiveSafety());
   for (const Label& l : kValueLabels) Make<UI_STRING>(l.column, l.line, l.width, l.text, -1, kLabel);
   button_ = Make<UI_BUTTON>(40, 7, 10, "&Cancel", kCancelButton);
   status_ = Make<UI_STATUS_LINE>();
@@ -75,7 +75,7 @@ EVENT_CODE RADIO_WINDOW::Event(const UI_EVENT& event) {
 }
 
 EVENT_CODE RADIO_WINDOW::WindowEvent(const UI_EVENT& event, EVENT_CODE ccode) {
-  if (ccode == L_CANCEL || ccode == kCloseRequest) {
+  if (ccode == L_CANCEL || ccode == E_FORM_CLOSE_REQUEST) {
     procedure_.Event(UI_EVENT(ccode));
     return ccode;
   }

@@ -25,7 +25,7 @@ inline constexpr std::int16_t kRadioWindowHelp = 3;
 
 class RADIO_WINDOW : public FORM_WINDOW, private RadioView {
  public:
-  // command: kCommandRead or kCommandProgram. The port comes from COMPORT.
+  // command: kCmdRead or kCmdProgram. The port comes from COMPORT.
   RADIO_WINDOW(MAPLIST& map, EVENT_CODE command, UI_EVENT_MANAGER& events,
                RadioProcedure::PortCheck portInUse = {});
 
@@ -58,8 +58,8 @@ class RADIO_WINDOW : public FORM_WINDOW, private RadioView {
   RadioProcedure procedure_;
 };
 
-// Radio > Read (kCommandRead) and Radio > Program without validation
-// (kCommandProgram): opens the radio window over the others. Adds the link
+// Radio > Read (kCmdRead) and Radio > Program without validation
+// (kCmdProgram): opens the radio window over the others. Adds the link
 // device IO_MSG to the event manager if start-up has not.
 void OpenRadioWindow(UI_WINDOW_MANAGER& windowManager, MAPLIST& map, EVENT_CODE command);
 

@@ -227,7 +227,7 @@ void MAPLIST::ItemsToFields(std::int16_t command) {
   if (readStart_) readStart_();
   RewindItems(items_);
   const auto skipped = [command](const MAP_ENTRY& e) {
-    return (e.flags & MAP_NO_READ) || ((e.flags & MAP_IDENTITY) && command == kMapDataFileLoad);
+    return (e.flags & MAP_NO_READ) || ((e.flags & MAP_IDENTITY) && command == kCmdLoad);
   };
   // Numbers are cleared so that entries can OR their bits together; a field
   // whose identity entries this run skips keeps its value, and so does one

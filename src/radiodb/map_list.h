@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "radiodb/data_commands.h"
 #include "radiodb/item_list.h"
 
 namespace qpt {
@@ -26,10 +27,6 @@ inline constexpr std::uint8_t MAP_NO_WRITE = 1;        // skipped by FieldsToIte
 inline constexpr std::uint8_t MAP_NO_READ = 2;         // skipped by ItemsToFields
 inline constexpr std::uint8_t MAP_IDENTITY = 4;        // radio identity: read back only
 inline constexpr std::uint8_t MAP_SIZE_FROM_ITEM = 8;  // value count from another item
-
-// Command codes of ItemsToFields.
-inline constexpr std::int16_t kMapRadioRead = 10007;
-inline constexpr std::int16_t kMapDataFileLoad = 10009;  // leaves identity fields alone
 
 // Generic text codings of MAP_STRING entries without conversions.
 enum class TextKind : std::uint8_t {
@@ -141,8 +138,8 @@ class MAPLIST {
 
   // Throws the items away and packs every writable field into fresh items.
   void FieldsToItems();
-  // Unpacks the items into the fields; kMapDataFileLoad leaves the identity
-  // fields as they are.
+  // Unpacks the items into the fields for the command (kCmdRead or
+  // kCmdLoad); kCmdLoad leaves the identity fields as they are.
   void ItemsToFields(std::int16_t command);
   // Unpacks only the identity entries (after programming a radio).
   void IdentityToFields();

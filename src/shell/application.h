@@ -55,7 +55,7 @@ class QPT_APPLICATION {
   // waits for " &OK ") when heapAtStart is below kWantedMemory.
   void Start();
 
-  // The main loop: one event a pass until the window manager returns 1000
+  // The main loop: one event a pass until the window manager returns L_EXIT
   // or a termination signal arrives. Returns the exit status: 0, or 128 plus
   // the signal's number.
   int Run();

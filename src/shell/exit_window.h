@@ -1,14 +1,12 @@
 // EXIT_WINDOW: "Exit QPT", the question the window manager's exit function
-// (reached through "~Quit ") puts up. " &OK " ends the program (1000),
+// (reached through "~Quit ") puts up. " &OK " ends the program (L_EXIT),
 // "&Cancel" closes the window.
 #pragma once
 
+#include "shell/shell_codes.h"
 #include "toolkit/window_manager.h"
 
 namespace qpt {
-
-// What the exit function returns: nothing ends yet.
-inline constexpr EVENT_CODE kExitFunctionResult = -7;
 
 class EXIT_WINDOW : public UI_WINDOW {
  public:

@@ -8,9 +8,10 @@ namespace qpt {
 
 class MAIN_WINDOW;
 
-// 10040 (Save, once its validation question is answered): writes the fields
-// to the current file. Success beeps and says so on the status line; a
-// failure is shown with the file's name, and the file that was there stays.
+// kCmdSaveNoValidation (Save, once its validation question is answered):
+// writes the fields to the current file. Success beeps and says so on the
+// status line; a failure is shown with the file's name, and the file that
+// was there stays.
 EVENT_CODE SaveData(MAIN_WINDOW& window, const UI_EVENT& event);
 
 // 10042 (Save As, once its validation question is answered): the file

@@ -29,7 +29,7 @@ EVENT_CODE OpenEditForm(MAIN_WINDOW& window, const UI_EVENT& event) {
   return event.type;
 }
 
-// 10003: the user's shell, with the terminal given back meanwhile.
+// kCmdDos: the user's shell, with the terminal given back meanwhile.
 EVENT_CODE RunDosShell(MAIN_WINDOW& window, const UI_EVENT& event) {
   UI_WINDOW_MANAGER* wm = window.windowManager;
   if (platform::FreeMemory() <= kShellMemory) {
@@ -50,20 +50,20 @@ EVENT_CODE RunDosShell(MAIN_WINDOW& window, const UI_EVENT& event) {
   return event.type;
 }
 
-// 10052: the file window chose a name.
+// kFileNameChosen: the file window chose a name.
 EVENT_CODE TakeFileName(MAIN_WINDOW& window, const UI_EVENT& event) {
   window.SetFileName(event.text);
   return event.type;
 }
 
-// 10067: a field message that waited for its commit to end.
+// E_FIELD_MESSAGE: a field message that waited for its commit to end.
 EVENT_CODE ShowFieldMessage(MAIN_WINDOW& window, const UI_EVENT& event) {
   ShowMessage(window.windowManager, 0, "", " &OK ", "", "%s", event.text.c_str());
   messagePending = 0;
   return event.type;
 }
 
-// 10068: drops the Edit menu down again.
+// kCmdReopenEditMenu: drops the Edit menu down again.
 EVENT_CODE ReopenEditMenu(MAIN_WINDOW& window, const UI_EVENT& event) {
   if (UI_PULLDOWN_ITEM* edit = window.MenuBar().Find("~Edit ")) edit->Event(UI_EVENT(L_SELECT));
   return event.type;
@@ -77,8 +77,8 @@ constexpr MainCommandRow kRows[] = {
     {kCmdNew, kCmdNew, NewData},
     {kCmdLoad, kCmdLoad, LoadData},
     {kCmdSaveAsNoValidation, kCmdSaveAsNoValidation, SaveDataAs},
-    {kCmdFileName, kCmdFileName, TakeFileName},
-    {kCmdFieldMessage, kCmdFieldMessage, ShowFieldMessage},
+    {kFileNameChosen, kFileNameChosen, TakeFileName},
+    {E_FIELD_MESSAGE, E_FIELD_MESSAGE, ShowFieldMessage},
     {kCmdReopenEditMenu, kCmdReopenEditMenu, ReopenEditMenu},
     {kCmdRead, kCmdRead, OpenRadio},
     {kCmdProgram, kCmdProgram, AskFinalValidation},

@@ -44,7 +44,7 @@ std::span<const MainMenu> MainMenus() {
       {"~Radio ", kRadio},
       {"~Edit ", EditMenuItems()},
       {"~Utility ", kUtility},
-      {"~Quit ", {}, kCmdQuit},
+      {"~Quit ", {}, L_EXIT_FUNCTION},
   };
   return menus;
 }

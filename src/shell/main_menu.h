@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "utility/utility_codes.h"
+#include "shell/shell_codes.h"
 
 namespace qpt {
 
@@ -22,31 +22,6 @@ struct MainMenu {
   std::span<const MainMenuItem> items;  // empty: the title itself is the item
   std::int16_t code = 0;                // what a menu without items puts
 };
-
-// Main-window command codes.
-enum MainCommand : std::int16_t {
-  kCmdPrint = 10001,
-  kCmdDos = 10003,
-  kCmdColours = 10004,
-  kCmdDefaults = 10005,
-  kCmdRead = 10007,
-  kCmdProgram = 10008,
-  kCmdLoad = 10009,
-  kCmdSave = 10010,
-  kCmdSaveAs = 10011,
-  kCmdNew = 10012,
-  kCmdSaveNoValidation = 10040,
-  kCmdSaveValidated = 10041,
-  kCmdSaveAsNoValidation = 10042,
-  kCmdSaveAsValidated = 10043,
-  kCmdProgramNoValidation = 10044,
-  kCmdProgramValidated = 10045,
-  kCmdFileName = kFileNameChosen,  // from the file window
-  kCmdFieldMessage = 10067,
-  kCmdReopenEditMenu = 10068,
-};
-
-inline constexpr std::int16_t kCmdQuit = 1011;  // runs the exit function
 
 // The five menus in menu-bar order.
 std::span<const MainMenu> MainMenus();

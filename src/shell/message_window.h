@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "shell/shell_codes.h"
 #include "toolkit/event.h"
 #include "toolkit/window_manager.h"
 
@@ -12,8 +13,6 @@ namespace qpt {
 
 inline constexpr int MSG_TWO_BUTTONS = 0x20;    // flags: a second button
 inline constexpr EVENT_CODE MSG_FIRST = 32;     // result: the first button was pressed
-inline constexpr EVENT_CODE MSG_CODE_FIRST = 10000;   // what the first button puts
-inline constexpr EVENT_CODE MSG_CODE_SECOND = 10001;  // what the second button puts
 
 // Capacity of the formatted text, as the message buffer always had.
 inline constexpr int kMessageBufferSize = 1024;

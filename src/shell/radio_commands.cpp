@@ -11,7 +11,7 @@ namespace qpt {
 EVENT_CODE OpenRadio(MAIN_WINDOW& window, const UI_EVENT& event) {
   if (window.windowManager == nullptr || window.mapList == nullptr) return event.type;
   window.StatusLine().SetText("");
-  const EVENT_CODE mode = event.type == kCmdRead ? kCommandRead : kCommandProgram;
+  const EVENT_CODE mode = event.type == kCmdRead ? kCmdRead : kCmdProgram;
   OpenRadioWindow(*window.windowManager, *window.mapList, mode);
   return event.type;
 }

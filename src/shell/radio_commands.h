@@ -7,8 +7,9 @@ namespace qpt {
 
 class MAIN_WINDOW;
 
-// 10007 Read and 10044 (Program, after the validation question): clears the
-// status line and opens the radio window in read or program mode.
+// kCmdRead and kCmdProgramNoValidation (Program, after the validation
+// question): clears the status line and opens the radio window in read or
+// program mode.
 EVENT_CODE OpenRadio(MAIN_WINDOW& window, const UI_EVENT& event);
 
 }  // namespace qpt

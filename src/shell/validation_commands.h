@@ -8,11 +8,13 @@ namespace qpt {
 
 class MAIN_WINDOW;
 
-// 10008, 10010, 10011: asks "Run Final Validation?"; Save of an untitled
-// configuration is Save As and asks nothing yet.
+// kCmdProgram, kCmdSave, kCmdSaveAs: asks "Run Final Validation?"; Save of an
+// untitled configuration is Save As and asks nothing yet.
 EVENT_CODE AskFinalValidation(MAIN_WINDOW& window, const UI_EVENT& event);
-// 10041, 10043, 10045: the final validation; when it passes, the command
-// without validation (10040, 10042, 10044) follows.
+// kCmdSaveValidated, kCmdSaveAsValidated, kCmdProgramValidated: the final
+// validation; when it passes, the command without validation
+// (kCmdSaveNoValidation, kCmdSaveAsNoValidation, kCmdProgramNoValidation)
+// follows.
 EVENT_CODE ValidateThenRun(MAIN_WINDOW& window, const UI_EVENT& event);
 
 }  // namespace qpt

@@ -33,7 +33,7 @@ EVENT_CODE YESNO_WINDOW::Event(const UI_EVENT& event) {
       Answer(noCode_);
       return YN_NO;
     case S_HIDE:
-      if (answered_ == 0) Put(UI_EVENT(YN_WITHDRAWN));
+      if (answered_ == 0) Put(UI_EVENT(E_QUESTION_WITHDRAWN));
       return UI_WINDOW::Event(event);
     default:
       return UI_WINDOW::Event(event);

@@ -1,18 +1,15 @@
 // YESNO_WINDOW: a question that does not block. Its creator adds it to the
 // window manager and returns to the loop; the answer arrives later as one of
-// two codes the creator chose, or as 10047 when the window is closed without
-// an answer, so that whoever asked can undo what it prepared.
+// two codes the creator chose, or as E_QUESTION_WITHDRAWN when the window is
+// closed without an answer, so that whoever asked can undo what it prepared.
 #pragma once
 
 #include <string>
 
+#include "shell/shell_codes.h"
 #include "toolkit/window.h"
 
 namespace qpt {
-
-inline constexpr EVENT_CODE YN_YES = 10048;        // the "~Yes" button
-inline constexpr EVENT_CODE YN_NO = 10049;         // the "~No" button
-inline constexpr EVENT_CODE YN_WITHDRAWN = 10047;  // closed unanswered
 
 class YESNO_WINDOW : public UI_WINDOW {
  public:

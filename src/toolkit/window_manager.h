@@ -1,7 +1,7 @@
 // The window manager: the windows on the screen, front first. It hands every
 // event to the front window (or, for a click, to the window under the mouse
 // unless a modal window is in front), closes windows on S_CLOSE, runs the
-// exit function on L_EXIT_FUNCTION and returns L_EXIT (1000) to end the
+// exit function on L_EXIT_FUNCTION and returns L_EXIT to end the
 // application. After every event it draws the screen and flushes it.
 #pragma once
 

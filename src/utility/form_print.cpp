@@ -139,7 +139,7 @@ void PrintAllForms(UI_WINDOW_MANAGER& windowManager, const EditFormMaker& makeFo
     VisitEditForm(
         windowManager, entry,
         [&result](EDIT_FORM& form) {
-          result = form.Event(UI_EVENT(kFormPrintQuiet));
+          result = form.Event(UI_EVENT(kCmdPrintQuiet));
           return 0;
         },
         makeForm);

@@ -47,7 +47,7 @@ TEST(FullConfiguration, ReadFillsEveryFieldTheRadioHolds) {
   CONFIGURATION config;
   run.map = &config.Map();
   ASSERT_NE(HeldValues(config.Fields()), expected);  // the defaults differ
-  ASSERT_EQ(run.Run(kCommandRead), RadioProcedure::Outcome::kFinished) << run.view.messages.size();
+  ASSERT_EQ(run.Run(kCmdRead), RadioProcedure::Outcome::kFinished) << run.view.messages.size();
   EXPECT_EQ(HeldValues(config.Fields()), expected);
   EXPECT_TRUE(run.view.messages.empty());
 }
@@ -66,7 +66,7 @@ TEST(FullConfiguration, ProgramWritesTheMappedItemsThenReadsTheIdentityBack) {
   }
   expected.insert(expected.end(), {"e", "r2B", "r2B", "r2B", "r2B", "r84"});
 
-  ASSERT_EQ(run.Run(kCommandProgram), RadioProcedure::Outcome::kFinished);
+  ASSERT_EQ(run.Run(kCmdProgram), RadioProcedure::Outcome::kFinished);
   std::vector<std::string> seen;
   for (const std::string& c : run.radio.Commands()) seen.push_back(!c.empty() && c[0] == 'w' ? "w" : c);
   EXPECT_EQ(seen, expected);
@@ -101,7 +101,7 @@ TEST(FullConfiguration, ARefusedRadioLeavesTheLayoutOfTheLoadedFile) {
 
   SimIdentity oldRadio;
   oldRadio.databaseVersion = "0102";
-  for (const EVENT_CODE command : {kCommandRead, kCommandProgram}) {
+  for (const EVENT_CODE command : {kCmdRead, kCmdProgram}) {
     CONFIGURATION config;
     std::string message;
     ASSERT_EQ(LoadConfiguration(config.Fields(), config.Map(), original, message), kDataFileDone);

@@ -77,10 +77,10 @@ TEST(HostileRadio, FatalReportsToEverythingEndTheRunAsALinkFailure) {
   writes.answers.push_back({'w', 1, 100'000'000, "{X32}"});
   writes.answers.push_back({'\r', 2, 100'000'000, "{X32}"});
   const Case cases[] = {
-      {"read, everything", kCommandRead, everything, kEsn},
-      {"program, everything", kCommandProgram, everything, kEsn},
-      {"read, configuration and return", kCommandRead, readAndReturn, kEsn},
-      {"program, writes and returns", kCommandProgram, writes, kDatabase},
+      {"read, everything", kCmdRead, everything, kEsn},
+      {"program, everything", kCmdProgram, everything, kEsn},
+      {"read, configuration and return", kCmdRead, readAndReturn, kEsn},
+      {"program, writes and returns", kCmdProgram, writes, kDatabase},
   };
   for (const Case& c : cases) {
     LinkRun run(DatabaseFor(1), {}, c.faults);
@@ -101,7 +101,7 @@ TEST(HostileRadio, FatalReportsToEverythingEndTheRunAsALinkFailure) {
     EXPECT_EQ(run.Resume(), Outcome::kFailed) << c.what;
     EXPECT_EQ(Count(run.view.messages, c.text), 2 * (kLinkMaxRetries + 1)) << c.what;
 
-    EXPECT_EQ(run.Press(kCloseRequest), Outcome::kClosed) << c.what;
+    EXPECT_EQ(run.Press(E_FORM_CLOSE_REQUEST), Outcome::kClosed) << c.what;
     EXPECT_FALSE(run.io->IsOpen()) << c.what;
     EXPECT_FALSE(run.radio.InProgrammingMode()) << c.what;
   }
@@ -122,7 +122,7 @@ TEST(HostileRadio, RadioWindowShowsTheReportABoundedNumberOfTimesAndEscapeCloses
   UI_WINDOW_MANAGER wm(display.get(), &link.events);
   CountingErrors errors;
   wm.errorSystem = &errors;
-  auto owned = std::make_unique<RADIO_WINDOW>(link.small.map, kCommandProgram, link.events,
+  auto owned = std::make_unique<RADIO_WINDOW>(link.small.map, kCmdProgram, link.events,
                                               [](std::int16_t) { return false; });
   RADIO_WINDOW* window = owned.get();
   wm.Add(std::move(owned));
@@ -159,10 +159,10 @@ TEST(HostileRadio, TrickleWithoutAPromptEndsWithinTheAnswersDeadline) {
     EVENT_CODE command;
   };
   const Case cases[] = {
-      {"configuration, a character a second", 'r', 1000, kCommandRead},
-      {"item list, ten characters a second", 'l', 100, kCommandRead},
-      {"item written, a character a second", 'w', 1000, kCommandProgram},
-      {"programming mode entered", 'b', 1000, kCommandProgram},
+      {"configuration, a character a second", 'r', 1000, kCmdRead},
+      {"item list, ten characters a second", 'l', 100, kCmdRead},
+      {"item written, a character a second", 'w', 1000, kCmdProgram},
+      {"programming mode entered", 'b', 1000, kCmdProgram},
   };
   for (const Case& c : cases) {
     SimFaults faults;
@@ -179,7 +179,7 @@ TEST(HostileRadio, TrickleWithoutAPromptEndsWithinTheAnswersDeadline) {
     ASSERT_GE(run.failureAtMs, 0) << c.what;
     EXPECT_LT(run.failureAtMs - run.startMs, 10'000) << c.what;
     EXPECT_GT(run.radio.CharactersSent(), 5) << c.what << ": the radio did trickle";
-    EXPECT_EQ(run.Press(kCloseRequest), Outcome::kClosed) << c.what;
+    EXPECT_EQ(run.Press(E_FORM_CLOSE_REQUEST), Outcome::kClosed) << c.what;
     EXPECT_FALSE(run.radio.InProgrammingMode()) << c.what;
   }
 }

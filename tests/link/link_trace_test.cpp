@@ -57,7 +57,7 @@ class LinkTraceTest : public testing::Test {
 TEST_F(LinkTraceTest, AReadHoldsEveryCharacterTheRadioSawInOrder) {
   LinkRun run(DatabaseFor(3));
   run.trace = path_;
-  ASSERT_EQ(run.Run(kCommandRead), RadioProcedure::Outcome::kFinished);
+  ASSERT_EQ(run.Run(kCmdRead), RadioProcedure::Outcome::kFinished);
   int headers = 0;
   const std::vector<TraceLine> lines = ReadTrace(path_, headers);
   EXPECT_EQ(headers, 1);
@@ -77,7 +77,7 @@ TEST_F(LinkTraceTest, EachRunAppendsItsOwnPart) {
   for (int run = 0; run < 2; ++run) {
     LinkRun link(DatabaseFor(3));
     link.trace = path_;
-    ASSERT_EQ(link.Run(kCommandRead), RadioProcedure::Outcome::kFinished);
+    ASSERT_EQ(link.Run(kCmdRead), RadioProcedure::Outcome::kFinished);
   }
   int headers = 0;
   ReadTrace(path_, headers);
@@ -87,7 +87,7 @@ TEST_F(LinkTraceTest, EachRunAppendsItsOwnPart) {
 TEST_F(LinkTraceTest, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   LinkRun run(DatabaseFor(3));
   run.trace = testing::TempDir() + "no-such-dir-" + std::to_string(getpid()) + "/trace.log";
-  EXPECT_EQ(run.Run(kCommandRead), RadioProcedure::Outcome::kFinished);
+  EXPECT_EQ(run.Run(kCmdRead), RadioProcedure::Outcome::kFinished);
   ASSERT_EQ(run.view.messages.size(), 1u);
   EXPECT_EQ(run.view.messages[0], "WARNING! The trace file " + run.trace +
                                       " cannot be written (No such file or directory); the run "

@@ -63,7 +63,7 @@ void ExpectRadioHolds(const SimulatedRadio& radio, std::int32_t seed, const char
 TEST(RadioRead, FillsTheFieldsWithTheRadiosDatabase) {
   LinkRun run(DatabaseFor(7, 0x4321));
   const std::vector<std::int32_t> before = run.small.Values();
-  ASSERT_EQ(run.Run(kCommandRead), Outcome::kFinished) << run.view.messages.size();
+  ASSERT_EQ(run.Run(kCmdRead), Outcome::kFinished) << run.view.messages.size();
 
   SmallMap expected;
   expected.Set(7);
@@ -91,7 +91,7 @@ TEST(RadioRead, ProgressOfThreeItems) {
   db.Store(5, {});  // answered with no data: still counted
   db.Store(9, {4, 0});
   LinkRun run(db);
-  ASSERT_EQ(run.Run(kCommandRead), Outcome::kFinished);
+  ASSERT_EQ(run.Run(kCmdRead), Outcome::kFinished);
   EXPECT_EQ(run.view.percents, (std::vector<int>{0, 33, 66, 100, 0}));
   EXPECT_EQ(run.small.fields[0]->GetStoredValue(2), 0x0300);
 }
@@ -99,7 +99,7 @@ TEST(RadioRead, ProgressOfThreeItems) {
 TEST(RadioProgram, WritesTheMappedItemsInsideProgrammingMode) {
   LinkRun run(DatabaseFor(1));
   run.small.Set(5);
-  ASSERT_EQ(run.Run(kCommandProgram), Outcome::kFinished);
+  ASSERT_EQ(run.Run(kCmdProgram), Outcome::kFinished);
 
   // The radio now holds what FieldsToItems made of the fields.
   SmallMap expected;
@@ -133,7 +133,7 @@ TEST(RadioProgram, FatalReportDuringTheLastItemWritesEveryItemAgain) {
   faults.answers.push_back({'w', 1 + 3 + 1, 1, "{X31}"});
   LinkRun run(DatabaseFor(1), {}, faults);
   run.small.Set(8);
-  ASSERT_EQ(run.Run(kCommandProgram), Outcome::kFinished);
+  ASSERT_EQ(run.Run(kCmdProgram), Outcome::kFinished);
   EXPECT_EQ(run.view.messages,
             (std::vector<std::string>{"ERROR! X31. The ESN for this Radio is corrupted."}));
   ExpectRadioHolds(run.radio, 8);
@@ -149,7 +149,7 @@ TEST(RadioProgram, NothingToWrite) {
   LinkRun run(DatabaseFor(1));
   MAPLIST& map = run.small.map;
   map.ClearEntries();  // no entry: FieldsToItems makes no item
-  ASSERT_EQ(run.Run(kCommandProgram), Outcome::kFinished);
+  ASSERT_EQ(run.Run(kCmdProgram), Outcome::kFinished);
   EXPECT_EQ(run.view.messages, (std::vector<std::string>{"WARNING! No Items to Write"}));
   EXPECT_EQ(run.radio.Commands(), (std::vector<std::string>{"^", "#", "", "r00"}));
 }
@@ -164,7 +164,7 @@ TEST(RadioLink, ChecksumAnswersAreRetriedThreeTimes) {
     faults.answers.push_back({'w', 2, c.times, "{C02}"});
     LinkRun run(DatabaseFor(1), {}, faults);
     run.small.Set(2);
-    EXPECT_EQ(run.Run(kCommandProgram), c.outcome) << c.times << " answers";
+    EXPECT_EQ(run.Run(kCmdProgram), c.outcome) << c.times << " answers";
     if (c.outcome == Outcome::kFailed) {
       // The first item was written before the refused one: the radio is partly
       // programmed, and the technician is told so with the failure.
@@ -175,7 +175,7 @@ TEST(RadioLink, ChecksumAnswersAreRetriedThreeTimes) {
       EXPECT_EQ(run.view.button, kRetryButton);
       EXPECT_EQ(run.view.statuses.back(), "ERROR! Hit ESC to abort the Procedure !!!");
       // Escape: the port closes and the radio is taken out of programming mode.
-      EXPECT_EQ(run.Press(kCloseRequest), Outcome::kClosed);
+      EXPECT_EQ(run.Press(E_FORM_CLOSE_REQUEST), Outcome::kClosed);
       EXPECT_FALSE(run.io->IsOpen());
       EXPECT_TRUE(run.RadioEndsWith("e"));
       EXPECT_FALSE(run.radio.InProgrammingMode());
@@ -192,7 +192,7 @@ TEST(RadioLink, WriteRetryStartsAgainAtSequence0) {
   faults.answers.push_back({'w', 1 + 3 + 3, 1, "{C02}"});
   LinkRun run(DatabaseFor(1), {}, faults);
   run.small.Set(3);
-  ASSERT_EQ(run.Run(kCommandProgram), Outcome::kFinished);
+  ASSERT_EQ(run.Run(kCmdProgram), Outcome::kFinished);
   std::vector<std::pair<int, int>> item9;
   for (const auto& r : WriteRecords(run.radio.Commands())) {
     if (r.first == 9) item9.push_back(r);
@@ -225,7 +225,7 @@ TEST(RadioLink, LineFaultsAreRetried) {
   for (const Case& c : {Case{"lost character", lost}, Case{"bad checksum", checksum},
                         Case{"unknown token", unknown}, Case{"retries spent before", spent}}) {
     LinkRun run(DatabaseFor(4), {}, c.faults);
-    EXPECT_EQ(run.Run(kCommandRead), Outcome::kFinished) << c.what;
+    EXPECT_EQ(run.Run(kCmdRead), Outcome::kFinished) << c.what;
     EXPECT_EQ(run.view.messages, std::vector<std::string>{}) << c.what;
   }
 }
@@ -237,7 +237,7 @@ TEST(RadioLink, SilentRadioTimesOutAfterFiveSeconds) {
     SimFaults silent;
     silent.silentAfter = 0;
     LinkRun run(DatabaseFor(1), {}, silent, start);
-    ASSERT_EQ(run.Run(kCommandRead), Outcome::kFailed) << start;
+    ASSERT_EQ(run.Run(kCmdRead), Outcome::kFailed) << start;
     EXPECT_EQ(run.view.messages, (std::vector<std::string>{"ERROR! ASYNCH. Timeout, check connections."}));
     const std::int64_t waited = run.failureAtMs - run.startMs;
     EXPECT_GT(waited, 5000) << start;
@@ -250,7 +250,7 @@ TEST(RadioLink, EveryRetryPressTriesAgain) {
   SimFaults silent;
   silent.silentAfter = 0;
   LinkRun run(DatabaseFor(1), {}, silent);
-  ASSERT_EQ(run.Run(kCommandRead), Outcome::kFailed);
+  ASSERT_EQ(run.Run(kCmdRead), Outcome::kFailed);
   for (int press = 1; press <= 5; ++press) {
     EXPECT_EQ(run.Press(kRetryButton), Outcome::kFailed) << "press " << press;
   }
@@ -275,7 +275,7 @@ TEST(RadioLink, AnswerCutShortTimesOutAndTheRetryStartsClean) {
     SimFaults faults;
     faults.answers.push_back({'r', 2, 1, c.answer, true});  // the first r is r00
     LinkRun run(DatabaseFor(4), {}, faults);
-    ASSERT_EQ(run.Run(kCommandRead), Outcome::kFailed) << c.what;
+    ASSERT_EQ(run.Run(kCmdRead), Outcome::kFailed) << c.what;
     EXPECT_EQ(run.view.messages,
               (std::vector<std::string>{"ERROR! ASYNCH. Timeout, check connections."}))
         << c.what;
@@ -295,7 +295,7 @@ TEST(RadioLink, PortThatVanishesIsReportedAndRetryOpensItAgain) {
   run.port = link;
   run.small.Set(6);
   // The adapter is pulled out once the first item is written.
-  run.Run(kCommandProgram,
+  run.Run(kCmdProgram,
           [](const UI_EVENT& e) { return e.type == kLinkDone && e.value == kKindWriteItem; });
   ASSERT_TRUE(run.radio.InProgrammingMode());
   run.radio.Hangup();
@@ -329,9 +329,9 @@ TEST(RadioLink, EscapeDuringAReadKeepsTheFields) {
   run.small.Set(1);
   const std::vector<std::int32_t> before = run.small.Values();
   int items = 0;
-  run.Run(kCommandRead, [&](const UI_EVENT& e) { return e.type == kLinkDone && e.value == kKindReadItem && ++items == 2; });
+  run.Run(kCmdRead, [&](const UI_EVENT& e) { return e.type == kLinkDone && e.value == kKindReadItem && ++items == 2; });
   ASSERT_EQ(items, 2);
-  EXPECT_EQ(run.Press(kCloseRequest), Outcome::kClosed);
+  EXPECT_EQ(run.Press(E_FORM_CLOSE_REQUEST), Outcome::kClosed);
   EXPECT_FALSE(run.io->IsOpen());
   EXPECT_EQ(run.small.Values(), before);
   EXPECT_TRUE(run.small.map.GetItemList().empty());
@@ -340,7 +340,7 @@ TEST(RadioLink, EscapeDuringAReadKeepsTheFields) {
 
 TEST(RadioLink, EscapeInsideProgrammingModeLeavesIt) {
   LinkRun run(DatabaseFor(1));
-  run.Run(kCommandProgram, [](const UI_EVENT& e) { return e.type == kLinkDone && e.value == kKindWriteItem; });
+  run.Run(kCmdProgram, [](const UI_EVENT& e) { return e.type == kLinkDone && e.value == kKindWriteItem; });
   ASSERT_TRUE(run.radio.InProgrammingMode());
   EXPECT_EQ(run.Press(kCancelButton), Outcome::kClosed);
   EXPECT_TRUE(run.RadioEndsWith("e"));
@@ -369,7 +369,7 @@ TEST(RadioConfigurationCheck, ProductAndVersion) {
     identity.radioType = c.type;
     identity.databaseVersion = c.version;
     LinkRun run(DatabaseFor(1), identity);
-    const Outcome outcome = run.Run(kCommandRead);
+    const Outcome outcome = run.Run(kCmdRead);
     EXPECT_EQ(outcome, c.accepted ? Outcome::kFinished : Outcome::kStopped) << c.type << " " << c.version;
     EXPECT_EQ(newDatabaseFormat, c.newFormat) << c.type << " " << c.version;
     if (!c.accepted) {
@@ -385,7 +385,7 @@ TEST(RadioConfigurationCheck, TypeNotAllLettersAndDigitsShowsRawTexts) {
   SimIdentity identity;
   identity.radioType = "Q7310-3";
   LinkRun run(DatabaseFor(1), identity);
-  EXPECT_EQ(run.Run(kCommandRead), Outcome::kFinished);  // the check sees the decoded type
+  EXPECT_EQ(run.Run(kCmdRead), Outcome::kFinished);  // the check sees the decoded type
   EXPECT_EQ(run.view.values, (std::array<std::string, 4>{"51373331302D33", "30343132", "30323031", "0180"}));
 }
 
@@ -408,7 +408,7 @@ TEST(RadioDatabaseSize, Answers) {
     SimFaults faults;
     faults.answers.push_back({'s', 1, c.times, c.answer});
     LinkRun run(DatabaseFor(1), {}, faults);
-    EXPECT_EQ(run.Run(kCommandRead), c.outcome) << c.answer << " x" << c.times;
+    EXPECT_EQ(run.Run(kCmdRead), c.outcome) << c.answer << " x" << c.times;
     EXPECT_EQ(run.view.messages.size(), c.messages) << c.answer << " x" << c.times;
   }
 }

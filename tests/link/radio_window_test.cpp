@@ -26,7 +26,7 @@ class RecordingErrors : public UI_ERROR_SYSTEM {
 // The radio window on a headless screen over the simulated radio.
 struct WindowRun {
   explicit WindowRun(SimDatabase db, SimFaults faults = {}, MAPLIST* map = nullptr,
-                     EVENT_CODE command = kCommandRead)
+                     EVENT_CODE command = kCmdRead)
       : link(std::move(db), {}, std::move(faults)),
         display(UI_HEADLESS_DISPLAY::Text()),
         wm(display.get(), &link.events) {
@@ -116,10 +116,10 @@ TEST(RadioWindowTest, OpeningAddsTheLinkDeviceWhenStartUpDidNot) {
   const auto display = UI_HEADLESS_DISPLAY::Text();
   UI_WINDOW_MANAGER wm(display.get(), &events);
   SmallMap small;
-  OpenRadioWindow(wm, small.map, kCommandRead);
+  OpenRadioWindow(wm, small.map, kCmdRead);
   EXPECT_NE(events.Device(E_LINK), nullptr);
   ASSERT_NE(dynamic_cast<RADIO_WINDOW*>(wm.First()), nullptr);
-  OpenRadioWindow(wm, small.map, kCommandRead);
+  OpenRadioWindow(wm, small.map, kCmdRead);
   int links = 0;
   for (const auto& d : events.Devices()) links += d->Type() == E_LINK ? 1 : 0;
   EXPECT_EQ(links, 1);
@@ -143,7 +143,7 @@ TEST(RadioWindowTest, ARadioOfAnotherBandIsProgrammedOnlyAfterTheQuestion) {
       question = window.get();
       return window;
     });
-    WindowRun run(DatabaseOf(EveryFieldNonDefault()), {}, &config.Map(), kCommandProgram);
+    WindowRun run(DatabaseOf(EveryFieldNonDefault()), {}, &config.Map(), kCmdProgram);
     run.Run([&](const UI_EVENT&) { return !questions.empty(); });
     ASSERT_EQ(questions, (std::vector<std::string>{"Program this radio anyway?"}));
     EXPECT_EQ(run.errors.texts, (std::vector<std::string>{

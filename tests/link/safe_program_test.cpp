@@ -98,7 +98,7 @@ TEST_F(SafeProgram, BacksUpFirstThenWritesThenReadsBackEveryItemWritten) {
   }
 
   auto run = Start(db);
-  ASSERT_EQ(run->Run(kCommandProgram), Outcome::kFinished) << run->view.messages.size();
+  ASSERT_EQ(run->Run(kCmdProgram), Outcome::kFinished) << run->view.messages.size();
   EXPECT_TRUE(run->view.messages.empty());
   expected.insert(expected.end(), {"e", "r2B", "r2B", "r2B", "r2B", "r84"});
   expected.insert(expected.end(), verify.begin(), verify.end());
@@ -140,7 +140,7 @@ TEST_F(SafeProgram, TheBackupChangesNothingOfTheProgramsConfiguration) {
   {
     auto plain = Start(BuiltInDatabase(), oldRadio);
     plain->safety.reset();
-    ASSERT_EQ(plain->Run(kCommandProgram), Outcome::kFinished);
+    ASSERT_EQ(plain->Run(kCmdProgram), Outcome::kFinished);
     plainDump = DumpFields(config_.Fields());
     plainRadio = plain->radio.Database();
   }
@@ -148,7 +148,7 @@ TEST_F(SafeProgram, TheBackupChangesNothingOfTheProgramsConfiguration) {
   ApplySettings(config_.Fields(), SampleConfiguration());
   screen_.Clear();
   auto safe = Start(BuiltInDatabase(), oldRadio);
-  ASSERT_EQ(safe->Run(kCommandProgram), Outcome::kFinished) << safe->view.messages.size();
+  ASSERT_EQ(safe->Run(kCmdProgram), Outcome::kFinished) << safe->view.messages.size();
   EXPECT_EQ(newDatabaseFormat, 0);
   EXPECT_EQ(DumpFields(config_.Fields()), plainDump);
   EXPECT_EQ(safe->radio.Database(), plainRadio);  // the same items written
@@ -160,7 +160,7 @@ TEST_F(SafeProgram, TheBackupChangesNothingOfTheProgramsConfiguration) {
 TEST_F(SafeProgram, WithoutBackupOnlyTheRadioTypeIsRead) {
   auto run = Start(BuiltInDatabase());
   run->safety->backup = false;
-  ASSERT_EQ(run->Run(kCommandProgram), Outcome::kFinished);
+  ASSERT_EQ(run->Run(kCmdProgram), Outcome::kFinished);
   const std::vector<std::string> commands = Letters(run->radio.Commands());
   const std::vector<std::string> start(commands.begin(), commands.begin() + 8);
   EXPECT_EQ(start, (std::vector<std::string>{"^", "#", "", "r00", "l", "r80", "r7A", "b"}));
@@ -172,7 +172,7 @@ TEST_F(SafeProgram, WithoutBackupOnlyTheRadioTypeIsRead) {
 TEST_F(SafeProgram, WithoutVerifyNothingIsReadAfterTheIdentity) {
   auto run = Start(BuiltInDatabase());
   run->safety->verify = false;
-  ASSERT_EQ(run->Run(kCommandProgram), Outcome::kFinished);
+  ASSERT_EQ(run->Run(kCmdProgram), Outcome::kFinished);
   const std::vector<std::string> commands = run->radio.Commands();
   const std::vector<std::string> end(commands.end() - 6, commands.end());
   EXPECT_EQ(end, (std::vector<std::string>{"e", "r2B", "r2B", "r2B", "r2B", "r84"}));
@@ -209,7 +209,7 @@ TEST_F(SafeProgram, ARadioOfAnotherBandIsProgrammedOnlyWhenForcedOrConfirmed) {
     run->safety->force = c.force;
     run->safety->ask = c.ask;
     run->view.canAsk = c.ask;
-    Outcome outcome = run->Run(kCommandProgram, [&](const UI_EVENT&) {
+    Outcome outcome = run->Run(kCmdProgram, [&](const UI_EVENT&) {
       return !run->view.questions.empty();
     });
     if (c.answer != 0) {
@@ -235,7 +235,7 @@ TEST_F(SafeProgram, ARadioWhoseTypeCannotBeToldIsRefused) {
     if (item.number != 128 && item.number != 122) db.Store(item.number, item.bytes);
   }
   auto run = Start(db);
-  EXPECT_EQ(run->Run(kCommandProgram), Outcome::kStopped);
+  EXPECT_EQ(run->Run(kCmdProgram), Outcome::kStopped);
   ASSERT_EQ(run->view.messages.size(), 1u);
   EXPECT_EQ(run->view.messages[0],
             "ERROR! The type of this radio cannot be told (it holds no radio type); the file is "
@@ -259,7 +259,7 @@ TEST_F(SafeProgram, AWrongByteReadBackIsReportedByItemAndFields) {
     faults.wrongByteItem = c.item;
     faults.wrongByteOffset = c.offset;
     auto run = Start(BuiltInDatabase(), {}, faults);
-    EXPECT_EQ(run->Run(kCommandProgram), Outcome::kMismatch) << c.item;
+    EXPECT_EQ(run->Run(kCmdProgram), Outcome::kMismatch) << c.item;
     EXPECT_EQ(run->view.messages,
               (std::vector<std::string>{
                   "ERROR! What the radio reads back differs from what was written, in 1 item:\n" +
@@ -277,7 +277,7 @@ TEST_F(SafeProgram, AWrongByteReadBackIsReportedByItemAndFields) {
 TEST_F(SafeProgram, ARunEndedWhileWritingSaysThatTheRadioIsPartlyProgrammed) {
   auto run = Start(BuiltInDatabase());
   int acknowledged = 0;
-  run->Run(kCommandProgram, [&](const UI_EVENT& e) {
+  run->Run(kCmdProgram, [&](const UI_EVENT& e) {
     return e.type == kLinkDone && e.value == kKindWriteItem && ++acknowledged == 5;
   });
   EXPECT_EQ(run->Press(kCancelButton), Outcome::kClosed);
@@ -294,7 +294,7 @@ TEST_F(SafeProgram, ALinkFailureWhileWritingSaysPartlyProgrammedOnce) {
   SimFaults faults;
   faults.pullAfterWrites = 12;
   auto run = Start(BuiltInDatabase(), {}, faults);
-  ASSERT_EQ(run->Run(kCommandProgram), Outcome::kFailed);
+  ASSERT_EQ(run->Run(kCmdProgram), Outcome::kFailed);
   const ProgramReport& report = run->procedure->Report();
   ASSERT_TRUE(report.PartlyProgrammed());
   const std::string partly = "WARNING! The radio is partly programmed (" +
@@ -309,7 +309,7 @@ TEST_F(SafeProgram, ALinkFailureWhileWritingSaysPartlyProgrammedOnce) {
 TEST_F(SafeProgram, ABackupThatCannotBeWrittenStopsTheRunBeforeWriting) {
   auto run = Start(BuiltInDatabase());
   run->safety->backupFolder = "/dev/null/backups";
-  EXPECT_EQ(run->Run(kCommandProgram), Outcome::kStopped);
+  EXPECT_EQ(run->Run(kCmdProgram), Outcome::kStopped);
   ASSERT_EQ(run->view.messages.size(), 1u);
   EXPECT_EQ(run->view.messages[0],
             "ERROR! The backup of the radio could not be written to /dev/null/backups (Not a "

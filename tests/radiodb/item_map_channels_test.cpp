@@ -22,7 +22,7 @@ TEST_F(ItemMapTest, HuntChannelsCarryTheirTypeInBitSeven) {
   EXPECT_EQ(Packed(21), hunt);
   EXPECT_EQ(Packed(22), Bytes{2});
   ResetToDefaults(fields);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   ASSERT_EQ(v.RowsInUse("normHuntChan"), 2);
   EXPECT_EQ(v.StoredValue("normHuntChan_chan", 0), 300);
   EXPECT_EQ(v.ChoiceText("normHuntChan_cont", 0), "Timeshared");
@@ -45,7 +45,7 @@ TEST_F(ItemMapTest, ExcludedChannelsAreWordPairs) {
 
 TEST_F(ItemMapTest, ExcludedChannelsEndAtAZeroBound) {
   Store(25, {0, 10, 0, 20, 0, 30, 0, 0, 0, 50, 0, 60});
-  map.ItemsToFields(kMapDataFileLoad);
+  map.ItemsToFields(kCmdLoad);
   ASSERT_EQ(v.RowsInUse("nonApplChanNum"), 1);
   EXPECT_EQ(v.StoredValue("nonApplChanNum_from", 0), 10);
   EXPECT_EQ(v.StoredValue("nonApplChanNum_to", 0), 20);
@@ -58,7 +58,7 @@ TEST_F(ItemMapTest, BlockStopsFollowTheNextStartAndTheLastChannel) {
   blocks[26] = 0x01;
   Store(101, blocks);
   Store(24, {0x01, 0x2C});
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   ASSERT_EQ(v.RowsInUse("trunkChanBlk"), 3);
   const std::int32_t stops[] = {100, 200, 300};
   for (int r = 0; r < 3; ++r) EXPECT_EQ(v.StoredValue("trunkChanBlk_chanStop", r), stops[r]) << r;
@@ -69,7 +69,7 @@ TEST_F(ItemMapTest, BlockRowsStopAtTheLastBlockMark) {
   blocks[1] = 1, blocks[9 + 1] = 51, blocks[9 + 8] = 0x01;
   Store(101, blocks);
   Store(24, {0, 80});
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(v.RowsInUse("trunkChanBlk"), 2);
   EXPECT_EQ(v.StoredValue("trunkChanBlk_chanStop", 1), 80);
 }
@@ -110,7 +110,7 @@ TEST_F(ItemMapTest, BlockRowsHoldStepCountsSpacingsAndFlags) {
     EXPECT_EQ(Packed(24), (Bytes{0, 10}));
     ResetToDefaults(fields);
     v.SetChoiceByCode("radioType", c.radioType);
-    map.ItemsToFields(kMapRadioRead);
+    map.ItemsToFields(kCmdRead);
     EXPECT_EQ(v.StoredValue("trunkChanBlk_rxFreq", 0), c.rx);
     EXPECT_EQ(v.StoredValue("trunkChanBlk_rxSpacing", 0), c.rxSpacing);
     EXPECT_EQ(v.StoredValue("trunkChanBlk_txFreq", 0), c.tx);
@@ -176,7 +176,7 @@ TEST_F(ItemMapTest, ConventionalChannelTakesTheSlotOfItsAccessNumber) {
 
   ResetToDefaults(fields);
   v.SetChoiceByCode("radioType", 37);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   ASSERT_EQ(v.RowsInUse("convChan"), 1);
   EXPECT_EQ(v.StoredValue("convChan_accessNum", 0), 105);
   EXPECT_EQ(v.StoredValue("convChan_rxFreq", 0), 450'012'500);

@@ -52,7 +52,7 @@ TEST_F(ItemMapTest, RadioReadAssemblesEsnFromTwoEntriesAndLoadLeavesIdentityAlon
     std::int16_t command;
     bool identityRead;
   };
-  for (const Case c : {Case{kMapRadioRead, true}, Case{kMapDataFileLoad, false}}) {
+  for (const Case c : {Case{kCmdRead, true}, Case{kCmdLoad, false}}) {
     SCOPED_TRACE(c.command);
     v.SetStoredValue("manfCode", 9);
     v.SetStoredValue("modelCode", 3);
@@ -151,7 +151,7 @@ TEST_F(ItemMapTest, UnknownRadioTypeCodeIsFoundByItsBandPlan) {
   map.FieldsToItems();
   Store(128, {0x99});  // a code no choice carries
   v.SetChoiceByCode("radioType", 35);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(v.ChoiceCode("radioType"), 37);
 }
 
@@ -168,7 +168,7 @@ TEST_F(ItemMapTest, EarlierDatabaseFormatResetsSerialAndDiallingAndDropsLabels) 
   newDatabaseFormat = 0;
   map.FieldsToItems();
   items().RemoveItem(130);  // a radio of that format has no dialling scheme item
-  map.ItemsToFields(kMapDataFileLoad);
+  map.ItemsToFields(kCmdLoad);
   EXPECT_EQ(v.TextValue("chassisSrlNum"), "0");
   EXPECT_EQ(v.ChoiceCode("diallingScheme"), 1);
   ASSERT_EQ(v.RowsInUse("presetNum"), 1);
@@ -198,7 +198,7 @@ TEST_F(ItemMapTest, ReadingTheCallStringsGatesTheCciSetupForm) {
     SCOPED_TRACE(board);
     v.SetChoiceByCode("optBrdType", board);
     map.FieldsToItems();
-    map.ItemsToFields(kMapDataFileLoad);
+    map.ItemsToFields(kCmdLoad);
     EXPECT_EQ(log.screen().EditItemEnabled("Unit - CCI Setup"), board == 2);
   }
 }

@@ -61,7 +61,7 @@ TEST_F(FleetCodes, NumbersAreCodedAgainstTheFleetAndReadBack) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(GetWord(*item, 0), c.word);
     v.SetStoredValue(c.number.id, 12345);
-    map.ItemsToFields(kMapRadioRead);
+    map.ItemsToFields(kCmdRead);
     EXPECT_EQ(v.StoredValue(c.number.id), c.number.value);
   }
   EXPECT_TRUE(log.texts().empty());
@@ -81,7 +81,7 @@ TEST_F(FleetCodes, DigitClassItemsTellTheReaderHowToDecode) {
     EXPECT_EQ(Packed(6), c.item6);
     EXPECT_EQ(Packed(7), c.item7);
     ResetToDefaults(fields);
-    map.ItemsToFields(kMapRadioRead);
+    map.ItemsToFields(kCmdRead);
     EXPECT_EQ(v.StoredValue("highIndNumInFt"), c.highInd);
     EXPECT_EQ(v.StoredValue("highGpNumInFt"), c.highGp);
   }
@@ -101,7 +101,7 @@ TEST_F(FleetCodes, AddressesOfTheOwnFleetBecomeNumbersOthersKeepPrefixAndIdent) 
   map.FieldsToItems();
   EXPECT_EQ(Packed(15), (Bytes{50, 0, 27}));
   EXPECT_EQ(Packed(3), (Bytes{50, 0, 7, 60, 0x13, 0x88, 50, 0, 7, 0, 0, 0}));
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(v.StoredValue("primeEmergAdrNumber"), 45);
   EXPECT_EQ(v.StoredValue("primeEmergAdrPrefix"), 0);
   const std::int32_t expected[][3] = {{95, 0, 0}, {0, 60, 5000}, {95, 0, 0}, {0, 0, 0}};
@@ -117,7 +117,7 @@ TEST_F(FleetCodes, AddressesOfTheOwnFleetBecomeNumbersOthersKeepPrefixAndIdent) 
 TEST_F(FleetCodes, EmergencyIdentOutsideTheFleetsNumbersStaysAnIdent) {
   Apply({{"ftNumPref", 200}, {"ftIndNum", 2001}, {"highIndNumInFt", 50}});
   Store(15, {0, 0x00, 0x40});  // ident 64 would be number 82, above 50
-  map.ItemsToFields(kMapDataFileLoad);
+  map.ItemsToFields(kCmdLoad);
   EXPECT_EQ(v.StoredValue("primeEmergAdrNumber"), 0);
   EXPECT_EQ(v.StoredValue("primeEmergAdrPrefix"), 0);
   EXPECT_EQ(v.StoredValue("primeEmergAdrIdent"), 64);
@@ -132,7 +132,7 @@ TEST_F(FleetCodes, LookupTableRowsAndTheEmptyRowMark) {
   map.FieldsToItems();
   EXPECT_EQ(Packed(11), (Bytes{10, 0x07, 0xD0, 0x08, 0x02, 0x06, 0, 0, 0, 0, 0, 0x01}));
   ResetToDefaults(fields);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   ASSERT_EQ(v.RowsInUse("lookupTable"), 1);
   EXPECT_EQ(v.StoredValue("lookupTable_numPref", 0), 210);
   EXPECT_EQ(v.StoredValue("lookupTable_ftNum", 0), 3000);

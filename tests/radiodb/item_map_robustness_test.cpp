@@ -30,7 +30,7 @@ TEST_F(ItemMapTest, ArbitraryItemsMapWithinTheFieldsLimits) {
       if (!bytes.empty()) items().StoreItem(number, bytes);
     }
     newDatabaseFormat = static_cast<std::int16_t>(round % 2);
-    map.ItemsToFields(round % 4 < 2 ? kMapRadioRead : kMapDataFileLoad);
+    map.ItemsToFields(round % 4 < 2 ? kCmdRead : kCmdLoad);
     map.IdentityToFields();
     for (const FI_BASE& item : fields) {
       if (const FI_ARRAY* array = item.AsArray()) {

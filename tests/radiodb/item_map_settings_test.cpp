@@ -95,7 +95,7 @@ TEST_F(ItemMapTest, SharedItemsGiveEachValueItsOwnBits) {
     map.FieldsToItems();
     EXPECT_EQ(Packed(c.item), c.bytes);
     zeroAll();
-    map.ItemsToFields(kMapRadioRead);
+    map.ItemsToFields(kCmdRead);
     EXPECT_EQ(v.Find(c.field)->AsChoice() ? v.ChoiceCode(c.field) : v.StoredValue(c.field),
               c.value);
   }
@@ -121,7 +121,7 @@ TEST_F(ItemMapTest, RevalidationIntervalCountsTimeSlots) {
     map.FieldsToItems();
     EXPECT_EQ(GetWord(*items().FindItem(124), 0), c.slots);
     ResetToDefaults(fields);
-    map.ItemsToFields(kMapRadioRead);
+    map.ItemsToFields(kCmdRead);
     EXPECT_EQ(v.ChoiceText("revalHunt"), c.hunt);
     EXPECT_EQ(v.StoredValue("revalSmplIntvlMin"), c.minutes);
     EXPECT_EQ(v.StoredValue("revalSmplIntvlSec"), c.seconds);
@@ -156,7 +156,7 @@ TEST_F(ItemMapTest, EconomiserTimeoutsAndTheirSwitch) {
     EXPECT_EQ(Packed(116), c.item116);
     EXPECT_EQ(Packed(120).at(0) & 0x02, c.switchBit);
     ResetToDefaults(fields);
-    map.ItemsToFields(kMapRadioRead);
+    map.ItemsToFields(kCmdRead);
     EXPECT_EQ(v.ChoiceText("econTimeoutWithIgnOnEnabled"), c.on);
     EXPECT_EQ(v.ChoiceText("econTimeoutWithIgnOffEnabled"), c.off);
     EXPECT_EQ(v.StoredValue("econTimeoutWithIgnOnHrTime"), on ? 1 : 0);
@@ -175,7 +175,7 @@ TEST_F(ItemMapTest, ExternalAlertItemSharesItsBytesWithTheAlertSwitches) {
   v.SetChoiceByCode("alertOnStatusCalls", 0);
   map.FieldsToItems();
   EXPECT_EQ(Packed(118), (Bytes{20, 25, 2, 0x3D}));
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(v.ChoiceText("alertOnAllCalls"), "Disabled");
   EXPECT_EQ(v.ChoiceText("extAlert"), "Enabled");
 
@@ -184,7 +184,7 @@ TEST_F(ItemMapTest, ExternalAlertItemSharesItsBytesWithTheAlertSwitches) {
   for (const char* id : {"alertOnSpeechCalls", "alertOnStatusCalls"}) v.SetChoiceByCode(id, 1);
   map.FieldsToItems();
   EXPECT_EQ(Packed(118), (Bytes{20, 0, 2, 0x7F}));
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(v.ChoiceText("extAlert"), "Disabled");
   EXPECT_EQ(v.StoredValue("activeTime"), 10);
   EXPECT_EQ(v.ChoiceText("alertOnAllCalls"), "Enabled");
@@ -203,7 +203,7 @@ TEST_F(ItemMapTest, OptionBoardPortsPackIntoFourBytes) {
   // Line byte: bit 0 character bits, 1-2 parity, 3 stop bits, 4-5 handshake.
   EXPECT_EQ(Packed(135), (Bytes{4, 0x2C, 0, 0x13}));
   ResetToDefaults(fields);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(v.ChoiceText("baudRate_PortA"), "9600");
   EXPECT_EQ(v.ChoiceText("bitsPerCharPortA"), "7");
   EXPECT_EQ(v.ChoiceText("parityPortA"), "Odd");
@@ -237,7 +237,7 @@ TEST_F(ItemMapTest, AcquisitionCodesAndPrefixDataHoldEveryValueAndMarkUnusedRows
   EXPECT_EQ(Packed(59), (Bytes{0xA9, 0x81, 0xFF, 0x11, 0x80, 0x00, 0, 0, 0, 0, 0, 0}));
 
   ResetToDefaults(fields);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   ASSERT_EQ(v.RowsInUse("acqAuthrn"), 3);
   for (int r = 0; r < 3; ++r) {
     EXPECT_EQ(v.ChoiceCode("acqAuthrn_type", r), acq[r][0]) << r;
@@ -257,7 +257,7 @@ TEST_F(ItemMapTest, EmptyTablesReadBackEmpty) {
   EXPECT_EQ(Packed(59), Bytes(12, 0));
   v.SetRowsInUse("acqAuthrn", 4);
   v.SetRowsInUse("nddPrefData", 4);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(v.RowsInUse("acqAuthrn"), 0);
   EXPECT_EQ(v.RowsInUse("nddPrefData"), 0);
 }

@@ -30,7 +30,7 @@ TEST_F(ItemMapTest, ThreeCallStringsShareItem114WithoutAlignment) {
     map.FieldsToItems();
     EXPECT_EQ(Packed(114), c.packed);
     v.SetTextValue("despButtonCallStr", "0");
-    map.ItemsToFields(kMapDataFileLoad);
+    map.ItemsToFields(kCmdLoad);
     std::string desp = c.desp;
     if (!desp.empty() && desp.back() == '#') desp.pop_back();  // a final '#' is not kept
     EXPECT_EQ(v.TextValue("despButtonCallStr"), desp);
@@ -86,7 +86,7 @@ TEST_F(ItemMapTest, PresetLabelsAndCallStringsMeetByPresetNumber) {
   map.FieldsToItems();
   ResetToDefaults(fields);
   v.SetRowsInUse("presetNum", 5);  // stale rows from before must go
-  map.ItemsToFields(kMapDataFileLoad);
+  map.ItemsToFields(kCmdLoad);
   ASSERT_EQ(v.RowsInUse("presetNum"), 3);
   for (int r = 0; r < 3; ++r) {
     SCOPED_TRACE(rows[r].number);
@@ -116,7 +116,7 @@ TEST_F(ItemMapTest, LabelsAreBytesClosedBy0x0F) {
   EXPECT_EQ(Packed(134), statuses);
 
   ResetToDefaults(fields);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   ASSERT_EQ(v.RowsInUse("statLabels"), 2);
   EXPECT_EQ(v.StoredValue("statLabels_no", 0), 2);
   EXPECT_EQ(v.TextValue("statLabels_msg", 0), "GO");
@@ -129,7 +129,7 @@ TEST_F(ItemMapTest, LabelsAreBytesClosedBy0x0F) {
 TEST_F(ItemMapTest, LabelTooLongForItsFieldIsReportedAndLeftEmpty) {
   Bytes labels{'T', 'O', 'O', 'L', 'O', 'N', 'G', 'L', 'A', 'B', 0x0F};
   Store(134, labels);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   ASSERT_FALSE(log.texts().empty());
   EXPECT_EQ(log.texts().front(),
             "ERROR! Function FI_STRING::SetValue\nString TOOLONGLAB should be no longer than 8");
@@ -142,7 +142,7 @@ TEST_F(ItemMapTest, PowerUpTextEndsWithAZeroByte) {
   const Bytes text{'V', 'A', 'R', 'N', ' ', 'Q', '7', '3', '1', '0', 0};
   EXPECT_EQ(Packed(131), text);
   Store(131, {'H', 'I', 0, 'X', 'X'});
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(v.TextValue("pwrUpMsg"), "HI");
 }
 
@@ -159,7 +159,7 @@ TEST_F(ItemMapTest, HandshakeCharactersAreHexBytes) {
     v.SetTextValue("xOn", c.text);
     map.FieldsToItems();
     EXPECT_EQ(Packed(136), Bytes{c.byte});
-    map.ItemsToFields(kMapRadioRead);
+    map.ItemsToFields(kCmdRead);
     EXPECT_EQ(v.TextValue("xOn"), c.readBack);
   }
 }

@@ -36,7 +36,7 @@ class LoadSaveLoad : public test::ItemMapTest {
     ResetToDefaults(fields);
     items().ClearItems();
     for (const auto& [number, bytes] : stored) items().StoreItem(number, bytes);
-    map.ItemsToFields(kMapDataFileLoad);
+    map.ItemsToFields(kCmdLoad);
     return FieldValues(fields);
   }
   // Saves the fields, loads what was saved and gives every value.

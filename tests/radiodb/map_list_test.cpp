@@ -62,7 +62,7 @@ TEST_F(MapListTest, EntriesShareAnItemByOringTheirBits) {
   EXPECT_EQ(Packed(5), (Bytes{0xA5, 0x07}));
   num->SetValue(0, 0);
   choice->SetEnumPosition(0, 0);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(num->GetStoredValue(0), 0xA5);
   EXPECT_EQ(choice->GetEnumCode(0), 7);
 }
@@ -76,7 +76,7 @@ TEST_F(MapListTest, TwoEntriesAssembleOneNumber) {
   map.FieldsToItems();
   EXPECT_EQ(Packed(43), (Bytes{0, 0, 0x02, 0xAB, 0xCD, 0}));
   wide->SetValue(0x3FFFF, 0);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(wide->GetStoredValue(0), 0x2ABCD);
 }
 
@@ -111,7 +111,7 @@ TEST_F(MapListTest, ValueCountsAndTheirMessages) {
     Store(7, c.item);
     num->SetValue(99, 0);
     log.clear();
-    map.ItemsToFields(kMapRadioRead);
+    map.ItemsToFields(kCmdRead);
     EXPECT_EQ(num->GetStoredValue(0), c.value);
     EXPECT_EQ(log.texts(), c.messages);
   }
@@ -122,7 +122,7 @@ TEST_F(MapListTest, AbsentItemClearsANumberButKeepsAChoice) {
   map.AddEntry(std::make_unique<MAP_ENUM>(9, 1, 0, 8, *choice));
   num->SetValue(5, 0);
   choice->SetEnumPosition(1, 0);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(num->GetStoredValue(0), 0);
   EXPECT_EQ(choice->GetEnumString(0), "B");
   EXPECT_TRUE(log.texts().empty());
@@ -143,11 +143,11 @@ TEST_F(MapListTest, FlagsChooseWhichRunsMapAnEntry) {
   Store(10, {0x21});
   Store(11, {0x22});
   Store(12, {0x01});
-  map.ItemsToFields(kMapDataFileLoad);
+  map.ItemsToFields(kCmdLoad);
   EXPECT_EQ(num->GetStoredValue(0), 0x21);
   EXPECT_EQ(wide->GetStoredValue(0), 2);  // written only: not read, not cleared
   EXPECT_EQ(choice->GetEnumString(0), "A");
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(choice->GetEnumString(0), "B");
   choice->SetEnumPosition(0, 0);
   map.IdentityToFields();
@@ -164,7 +164,7 @@ TEST_F(MapListTest, ArrayEntryReadsRowsUntilTheEndOrTheLastRow) {
   for (const Case& c : {Case{{4, 5}, 2}, Case{{1, 2, 3, 4, 5}, 3}, Case{{9}, 1}}) {
     SCOPED_TRACE(c.item.size());
     Store(20, c.item);
-    map.ItemsToFields(kMapRadioRead);
+    map.ItemsToFields(kCmdRead);
     ASSERT_EQ(rows->RowsInUse(), c.rows);
     for (int r = 0; r < c.rows; ++r) EXPECT_EQ(rowVal->GetStoredValue(r), c.item[r]);
   }
@@ -179,7 +179,7 @@ TEST_F(MapListTest, ArrayEntryOfAFieldOutsideItsArrayIsReported) {
   map.AddEntry(std::make_unique<MAP_INTEGER>(21, 1, 0, 8, *num, 0, 0, 0, ReadConvert{},
                                              WriteConvert{}, rows));
   Store(21, {1, 2});
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(log.texts(),
             std::vector<std::string>{"ERROR! Item does not exist in array, error in MAPLIST"});
   EXPECT_EQ(num->GetStoredValue(0), 0);
@@ -189,7 +189,7 @@ TEST_F(MapListTest, ValueCountFromAnotherItem) {
   map.AddEntry(std::make_unique<MAP_INTEGER>(22, 1, 0, 8, *rowVal, 0, 0, MAP_SIZE_FROM_ITEM,
                                              ReadConvert{}, WriteConvert{}, rows, 23, 1));
   Store(22, {7});
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(log.texts(), std::vector<std::string>{
                              "ERROR! Item does not exist, cannot ReadSizeFromItem no 23"});
   EXPECT_EQ(map.ReadSizeFromItem(*map.Entries()[0]), 0);
@@ -203,7 +203,7 @@ TEST_F(MapListTest, ConversionThatReadsNothingCannotHangTheRowLoop) {
       24, 1, 0, 8, *rowVal, 0, 0, 0, [&](RADIO_ITEM&, FI_BASE&, int) { ++calls; },
       WriteConvert{}, rows));
   Store(24, {1, 2, 3});
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   EXPECT_EQ(calls, 1);
 }
 
@@ -249,7 +249,7 @@ TEST_F(MapListTest, GenericTextKindsPackAndUnpackBothValues) {
     texts->SetValue(c.second, 1);
     map.FieldsToItems();
     EXPECT_EQ(Packed(30), c.packed);
-    map.ItemsToFields(kMapRadioRead);  // the packed item, read from its start
+    map.ItemsToFields(kCmdRead);  // the packed item, read from its start
     EXPECT_EQ(texts->GetValue(0), c.firstBack);
     EXPECT_EQ(texts->GetValue(1), c.secondBack);
   }

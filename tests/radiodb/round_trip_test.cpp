@@ -52,7 +52,7 @@ TEST_F(RoundTrip, EveryFieldNonDefaultComesBackFromTheItems) {
   const auto before = FieldValues(fields);
   map.FieldsToItems();
   ResetToDefaults(fields);
-  map.ItemsToFields(kMapRadioRead);
+  map.ItemsToFields(kCmdRead);
   const auto after = FieldValues(fields);
   for (const std::string& key : Differences(before, after)) {
     const std::string id = IdOfKey(key);
@@ -68,7 +68,7 @@ TEST_F(RoundTrip, SampleConfigurationComesBackFromTheItems) {
   const auto before = FieldValues(fields);
   map.FieldsToItems();
   ResetToDefaults(fields);
-  map.ItemsToFields(kMapDataFileLoad);
+  map.ItemsToFields(kCmdLoad);
   for (const std::string& key : Differences(before, FieldValues(fields))) {
     const std::string id = IdOfKey(key);
     if (!Listed(IdentityFields(), id) && !Listed(NotHeldByRadio(), id))

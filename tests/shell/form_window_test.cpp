@@ -44,7 +44,7 @@ TEST(FormWindow, EachKindGetsItsFrame) {
       std::vector<std::pair<std::string, EVENT_CODE>> items;
       for (const auto& item : system->Menu().Items()) items.emplace_back(item->Text(), item->value);
       const std::vector<std::pair<std::string, EVENT_CODE>> want = {
-          {"&Restore", S_RESTORE}, {"Ma&ximize", S_MAXIMIZE}, {"&Close", kFormCloseRequest}};
+          {"&Restore", S_RESTORE}, {"Ma&ximize", S_MAXIMIZE}, {"&Close", E_FORM_CLOSE_REQUEST}};
       EXPECT_EQ(items, want) << c.name;
       EXPECT_EQ(form.Text(), "Colours") << c.name;
     }
@@ -52,7 +52,7 @@ TEST(FormWindow, EachKindGetsItsFrame) {
     if (c.print) {
       ASSERT_EQ(form.PrintMenu()->Items().size(), 1u);
       EXPECT_EQ(form.PrintMenu()->Items()[0]->Text(), " &Print ");
-      EXPECT_EQ(form.PrintMenu()->Items()[0]->value, kFormPrint);
+      EXPECT_EQ(form.PrintMenu()->Items()[0]->value, kCmdPrint);
     }
   }
 }
@@ -85,7 +85,7 @@ TEST_F(ShellTest, EditFormsCoverTheScreenOnBothDisplays) {
 }
 
 TEST_F(ShellTest, CloseRequestsCloseAForm) {
-  for (EVENT_CODE request : {L_CANCEL, kFormCloseRequest}) {
+  for (EVENT_CODE request : {L_CANCEL, E_FORM_CLOSE_REQUEST}) {
     for (std::uint8_t kind : {FORM_UTILITY, FORM_EDIT}) {
       Make();
       app_->WindowManager().Add(

@@ -310,7 +310,7 @@ TEST_F(ShellTest, NewAsksBeforeChangedDataIsLost) {
     int resets = 0;
     app_->setUpMainWindow = [&resets](MAIN_WINDOW& w) { w.resetFields = [&resets] { ++resets; }; };
     app_->Start();
-    app_->EventManager().Put(UI_EVENT(kCmdFileName, std::string("radio.dat")));
+    app_->EventManager().Put(UI_EVENT(kFileNameChosen, std::string("radio.dat")));
     Pump();
     changeFlags = c.changed ? kDataChanged : 0;
     bool asked = false;
@@ -334,7 +334,7 @@ TEST_F(ShellTest, NewAsksBeforeChangedDataIsLost) {
 TEST_F(ShellTest, FileNameIsTakenWhole) {
   Make();
   const std::string path = "/home/technician/radios/" + std::string(100, 'n') + ".dat";
-  app_->EventManager().Put(UI_EVENT(kCmdFileName, path));
+  app_->EventManager().Put(UI_EVENT(kFileNameChosen, path));
   Pump();
   EXPECT_EQ(app_->MainWindow().FileName(), path);
   EXPECT_EQ(app_->MainWindow().StatusLine().Text(), path);
@@ -348,7 +348,7 @@ TEST_F(ShellTest, DeferredFieldMessageIsShownAndClearsPending) {
     shown = display_->Find("ERROR! Frequency out of band");
     display_->InjectKey(K_ENTER);
   });
-  app_->EventManager().Put(UI_EVENT(kCmdFieldMessage, std::string("ERROR! Frequency out of band")));
+  app_->EventManager().Put(UI_EVENT(E_FIELD_MESSAGE, std::string("ERROR! Frequency out of band")));
   Pump();
   EXPECT_TRUE(shown);
   EXPECT_EQ(messagePending, 0);
@@ -514,7 +514,7 @@ TEST_F(ShellTest, SaveWritesTheCurrentFile) {
   } const cases[] = {{good, true}, {bad, false}};
   for (const Case& c : cases) {
     Make();
-    app_->EventManager().Put(UI_EVENT(kCmdFileName, c.file));
+    app_->EventManager().Put(UI_EVENT(kFileNameChosen, c.file));
     Pump();
     std::string during;
     After(10, [&] {

@@ -174,7 +174,7 @@ TEST_F(ShellTest, FieldMessageQueuedUnderAMessageBoxIsShownAfterIt) {
   messagePending = 1;
   std::string second;
   After(10, [&] {
-    app_->EventManager().Put(UI_EVENT(kCmdFieldMessage, std::string("ERROR! Shown later")));
+    app_->EventManager().Put(UI_EVENT(E_FIELD_MESSAGE, std::string("ERROR! Shown later")));
     display_->InjectKey(K_ENTER);
   });
   After(30, [&] {
@@ -210,14 +210,14 @@ TEST_F(ShellTest, EndOfProgramUnderABoxComesBeforeTheEventsItHeld) {
   Pump();
   UI_EVENT_MANAGER& em = app_->EventManager();
   After(10, [&] {
-    em.Put(UI_EVENT(kCmdFieldMessage, std::string("ERROR! Shown later")));
+    em.Put(UI_EVENT(E_FIELD_MESSAGE, std::string("ERROR! Shown later")));
     em.Put(UI_EVENT(L_EXIT));
   });
   EXPECT_EQ(ShowMessage(&app_->WindowManager(), 0, "", " &OK ", "", "First message"), 0);
   std::vector<EVENT_CODE> next;
   UI_EVENT event;
   while (em.Get(event, Q_NO_WAIT_NO_POLL) != S_NO_EVENT) next.push_back(event.type);
-  EXPECT_EQ(next, (std::vector<EVENT_CODE>{L_EXIT, kCmdFieldMessage}));
+  EXPECT_EQ(next, (std::vector<EVENT_CODE>{L_EXIT, E_FIELD_MESSAGE}));
 }
 
 // A box that comes up while a long operation has the keyboard and mouse off

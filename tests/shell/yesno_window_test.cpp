@@ -51,8 +51,8 @@ TEST_F(ShellTest, QuestionAnswersWithTheCreatorsCodesOrWithdraws) {
       {"No clicked", {clickOn("No")}, {10040}},
       {"Yes by its hot key", {key('y')}, {10041}},
       {"No by Alt and its hot key", {key(Alt('n'))}, {10040}},
-      {"Esc", {key(K_ESC)}, {YN_WITHDRAWN}},
-      {"system menu Close", {clickSystemButton, clickOn("Close")}, {YN_WITHDRAWN}},
+      {"Esc", {key(K_ESC)}, {E_QUESTION_WITHDRAWN}},
+      {"system menu Close", {clickSystemButton, clickOn("Close")}, {E_QUESTION_WITHDRAWN}},
   };
   for (const Case& c : cases) {
     auto asker = std::make_unique<ASKER>();

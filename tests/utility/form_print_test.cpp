@@ -170,7 +170,7 @@ class PrintFromProgram : public FormsTest {
     return out;
   }
   void Print() {
-    app_->EventManager().Put(UI_EVENT(kFormPrint));
+    app_->EventManager().Put(UI_EVENT(kCmdPrint));
     Work();
   }
 
