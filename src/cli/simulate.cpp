@@ -1,16 +1,13 @@
 // qpt simulate [--db FILE] [--link PATH] [--paced] [faults...]: a simulated
 // radio on a pseudo-terminal. Prints the device path (or the link) on
 // standard output and answers until interrupted.
-#include <signal.h>
-#include <sys/signalfd.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 
 #include "cli/batch_session.h"
 #include "cli/commands.h"
+#include "platform/signals.h"
 #include "sim/builtin_database.h"
 #include "sim/simulated_radio.h"
 
@@ -46,17 +43,6 @@ bool ParseTrickle(const std::string& text, SimFaults& faults) {
   faults.trickleLetter = letter == '*' ? '\0' : letter;
   faults.trickleMs = ms;
   return true;
-}
-
-// A descriptor that becomes readable on SIGINT, SIGTERM or SIGHUP.
-int StopSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  sigaddset(&set, SIGHUP);
-  if (sigprocmask(SIG_BLOCK, &set, nullptr) != 0) return -1;
-  return signalfd(-1, &set, SFD_CLOEXEC);
 }
 
 }  // namespace
@@ -134,14 +120,15 @@ int RunSimulate(int argc, char** argv) {
     std::cerr << "qpt simulate: " << radio.error() << "\n";
     return kExitFile;
   }
-  const int stop = StopSignals();
+  // SIGINT, SIGTERM and SIGHUP stop the radio; its link goes with it.
+  const int stop = platform::InstallTerminationHandlers(/*interrupt=*/true);
   if (stop < 0) {
     std::cerr << "qpt simulate: cannot watch for signals\n";
     return kExitLink;
   }
   std::cout << (linkPath.empty() ? radio.DevicePath() : linkPath) << std::endl;
   radio.Run(stop);
-  close(stop);
+  platform::RemoveTerminationHandlers();
   return kExitDone;
 }
 

@@ -1,17 +1,15 @@
 #include "link/radio_batch.h"
 
-#include <signal.h>
-#include <sys/signalfd.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 
 #include "link/io_msg.h"
 #include "link/radio_procedure.h"
 #include "platform/serial_port.h"
+#include "platform/terminal.h"
 #include "toolkit/display/headless_display.h"
 #include "toolkit/event_manager.h"
+#include "toolkit/termination_device.h"
 
 namespace qpt {
 namespace {
@@ -22,7 +20,7 @@ constexpr int kBarWidth = 40;
 // as a log would want it, a line per step and per tenth of its items.
 class TerminalView : public RadioView {
  public:
-  TerminalView() : tty_(isatty(STDERR_FILENO) == 1) {}
+  TerminalView() : tty_(platform::StandardErrorIsTerminal()) {}
   ~TerminalView() override { EndLine(); }
 
   void SetStatus(std::string_view text) override {
@@ -78,41 +76,6 @@ class TerminalView : public RadioView {
   std::string status_;
 };
 
-// Turns SIGINT, SIGTERM and SIGHUP into a close request for the run.
-class SignalDevice : public UI_DEVICE {
- public:
-  static constexpr EVENT_CODE kType = 71;
-  SignalDevice() : UI_DEVICE(kType, D_ON) {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
-    if (sigprocmask(SIG_BLOCK, &set, &saved_) == 0) {
-      blocked_ = true;
-      fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
-    }
-  }
-  ~SignalDevice() override {
-    if (fd_ >= 0) close(fd_);
-    if (blocked_) sigprocmask(SIG_SETMASK, &saved_, nullptr);
-  }
-  void Poll() override {
-    signalfd_siginfo info{};
-    if (fd_ < 0 || read(fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) return;
-    if (!interrupted && eventManager != nullptr) eventManager->Put(UI_EVENT(E_FORM_CLOSE_REQUEST));
-    interrupted = true;
-  }
-  int PollFd() const override { return fd_; }
-
-  bool interrupted = false;
-
- private:
-  int fd_ = -1;
-  bool blocked_ = false;
-  sigset_t saved_{};
-};
-
 }  // namespace
 
 RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command,
@@ -127,7 +90,10 @@ RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command,
     check = [device](std::int16_t) { return platform::DeviceHeldByOtherProcess(device); };
   }
   auto* io = static_cast<IO_MSG*>(events.Add(std::make_unique<IO_MSG>(resolver)));
-  auto* signals = static_cast<SignalDevice*>(events.Add(std::make_unique<SignalDevice>()));
+  // SIGINT, SIGTERM and SIGHUP close the radio window, which takes the radio
+  // out of programming mode and closes the port.
+  auto* signals = static_cast<TERMINATION_DEVICE*>(events.Add(std::make_unique<TERMINATION_DEVICE>(
+      TERMINATION_DEVICE::Ending{E_FORM_CLOSE_REQUEST, false, true})));
   TerminalView view;
   RadioProcedure procedure(map, command, events, view, check);
   if (!device.empty()) procedure.UsePort(1);
@@ -158,7 +124,7 @@ RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command,
         break;
     }
   }
-  result.interrupted = signals->interrupted;
+  result.interrupted = signals->Reported();
   if (result.interrupted) result.done = false;
   if (!result.done) {
     result.message = procedure.LastMessage();

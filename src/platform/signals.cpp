@@ -13,9 +13,14 @@ namespace {
 volatile sig_atomic_t receivedSignal = 0;
 int wakeRead = -1;
 int wakeWrite = -1;
-bool installed = false;
-struct sigaction savedTerm {};
-struct sigaction savedHup {};
+
+// One signal the handler is installed for, and what was there before.
+struct Watched {
+  int number;
+  bool installed = false;
+  struct sigaction saved {};
+};
+Watched watched[] = {{SIGTERM}, {SIGHUP}, {SIGINT}};
 
 extern "C" void OnTerminationSignal(int sig) {
   const int savedErrno = errno;
@@ -36,30 +41,41 @@ bool MakeWakePipe() {
   return true;
 }
 
+bool AnyInstalled() {
+  for (const Watched& w : watched) {
+    if (w.installed) return true;
+  }
+  return false;
+}
+
+void Install(Watched& w) {
+  if (w.installed) return;
+  struct sigaction sa {};
+  sa.sa_handler = OnTerminationSignal;
+  sigemptyset(&sa.sa_mask);
+  for (const Watched& other : watched) sigaddset(&sa.sa_mask, other.number);
+  // No SA_RESTART: a blocking wait returns so the loop can see the request.
+  sa.sa_flags = 0;
+  w.installed = sigaction(w.number, &sa, &w.saved) == 0;
+}
+
 }  // namespace
 
-int InstallTerminationHandlers() {
+int InstallTerminationHandlers(bool interrupt) {
   if (!MakeWakePipe()) return -1;
-  if (!installed) {
-    struct sigaction sa {};
-    sa.sa_handler = OnTerminationSignal;
-    sigemptyset(&sa.sa_mask);
-    sigaddset(&sa.sa_mask, SIGTERM);
-    sigaddset(&sa.sa_mask, SIGHUP);
-    // No SA_RESTART: a blocking wait returns so the loop can see the request.
-    sa.sa_flags = 0;
-    sigaction(SIGTERM, &sa, &savedTerm);
-    sigaction(SIGHUP, &sa, &savedHup);
-    installed = true;
+  if (!AnyInstalled()) ClearTerminationSignal();  // not ours: no handler was there
+  for (Watched& w : watched) {
+    if (w.number != SIGINT || interrupt) Install(w);
   }
   return wakeRead;
 }
 
 void RemoveTerminationHandlers() {
-  if (!installed) return;
-  sigaction(SIGTERM, &savedTerm, nullptr);
-  sigaction(SIGHUP, &savedHup, nullptr);
-  installed = false;
+  for (Watched& w : watched) {
+    if (!w.installed) continue;
+    sigaction(w.number, &w.saved, nullptr);
+    w.installed = false;
+  }
 }
 
 int TerminationSignal() { return receivedSignal; }

@@ -6,12 +6,12 @@
 #include "fields/text_format.h"
 #include "platform/beep.h"
 #include "shell/message_layout.h"
-#include "shell/termination_device.h"
 #include "toolkit/button.h"
 #include "toolkit/display/display.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/fields.h"
 #include "toolkit/frame.h"
+#include "toolkit/termination_device.h"
 
 namespace qpt {
 

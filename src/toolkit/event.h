@@ -62,6 +62,7 @@ inline constexpr EVENT_CODE E_KEY = 10;      // keyboard
 inline constexpr EVENT_CODE E_MOUSE = 30;    // mouse
 inline constexpr EVENT_CODE E_CURSOR = 50;   // text cursor
 inline constexpr EVENT_CODE E_PRINTER = 80;  // printer-port device (the program's)
+inline constexpr EVENT_CODE E_TERMINATION = 95;  // termination signals (never a key or mouse)
 inline constexpr EVENT_CODE E_DEVICE = 99;   // addressed to every device
 
 // Device states and mouse pointer images (DeviceState).

@@ -2,10 +2,18 @@
 #include "datafile/configuration_file.h"
 #include "datafile/field_dump.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
 
 namespace qpt {
 namespace {
@@ -213,6 +221,39 @@ TEST_F(BatchCommands, AnEditedDumpSetsAConfiguration) {
   Put("broken.txt", "qSize = 20\nnt 200\n");
   EXPECT_EQ(Run({"set", "a.dat", "--from", "broken.txt"}).status, 2);
   EXPECT_EQ(Run({"set", "a.dat", "--from", "missing.txt"}).status, 3);
+}
+
+// `qpt simulate` ends in order on SIGINT, SIGTERM and SIGHUP alike: it
+// exits with 0 and takes the link to its device away.
+TEST_F(BatchCommands, SimulateEndsInOrderOnEachTerminationSignal) {
+  const std::string qpt = QPT_BINARY_DIR "/src/qpt";
+  const std::string link = dir_ + "/radio";
+  const std::string out = dir_ + "/out.txt";
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    std::filesystem::remove(out);
+    const char* args[] = {qpt.c_str(), "simulate", "--link", link.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, qpt.c_str(), &actions, nullptr, const_cast<char**>(args), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0);
+    // The link's path is printed once the signals are watched.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ReadFile(out).empty() && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(ReadFile(out), link + "\n") << strsignal(sig);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    kill(pid, sig);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << strsignal(sig) << " " << status;
+    EXPECT_FALSE(std::filesystem::is_symlink(link)) << strsignal(sig);
+  }
 }
 
 }  // namespace

@@ -138,25 +138,48 @@ bool Readable(int fd) {
 }
 
 TEST(TerminationSignals, RecordTheSignalAndWakeThePoller) {
-  for (int sig : {SIGTERM, SIGHUP}) {
-    const int fd = platform::InstallTerminationHandlers();
+  struct Case {
+    int sig;
+    bool interrupt;  // a batch command: SIGINT ends it too
+  };
+  for (const Case c : {Case{SIGTERM, false}, Case{SIGHUP, false}, Case{SIGINT, true}}) {
+    const int fd = platform::InstallTerminationHandlers(c.interrupt);
     ASSERT_GE(fd, 0);
-    EXPECT_EQ(platform::InstallTerminationHandlers(), fd) << "installing twice keeps one pipe";
+    EXPECT_EQ(platform::InstallTerminationHandlers(c.interrupt), fd)
+        << "installing twice keeps one pipe";
     EXPECT_EQ(platform::TerminationSignal(), 0);
     EXPECT_FALSE(Readable(fd));
-    raise(sig);  // handled, so the test process lives on
-    EXPECT_EQ(platform::TerminationSignal(), sig);
+    raise(c.sig);  // handled, so the test process lives on
+    EXPECT_EQ(platform::TerminationSignal(), c.sig);
     EXPECT_TRUE(Readable(fd));
     platform::DrainTerminationWakeup();
     EXPECT_FALSE(Readable(fd));
-    EXPECT_EQ(platform::TerminationSignal(), sig) << "draining keeps the request";
+    EXPECT_EQ(platform::TerminationSignal(), c.sig) << "draining keeps the request";
     platform::ClearTerminationSignal();
     EXPECT_EQ(platform::TerminationSignal(), 0);
     platform::RemoveTerminationHandlers();
   }
+  for (const int sig : {SIGTERM, SIGINT}) {
+    struct sigaction now {};
+    sigaction(sig, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << "removal puts the old handler back";
+  }
+}
+
+// The interactive program leaves SIGINT alone (Ctrl+C is a key there); a
+// signal recorded while no handler was ours is forgotten by the next
+// installation.
+TEST(TerminationSignals, InterruptOnlyWhenAskedAndNoStaleRequest) {
+  platform::InstallTerminationHandlers();
   struct sigaction now {};
-  sigaction(SIGTERM, nullptr, &now);
-  EXPECT_EQ(now.sa_handler, SIG_DFL) << "removal puts the old handler back";
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  raise(SIGHUP);
+  platform::RemoveTerminationHandlers();
+  ASSERT_EQ(platform::TerminationSignal(), SIGHUP);
+  platform::InstallTerminationHandlers(true);
+  EXPECT_EQ(platform::TerminationSignal(), 0);
+  platform::RemoveTerminationHandlers();
 }
 
 }  // namespace
