@@ -1,7 +1,7 @@
 #include "datafile/data_file.h"
 
 #include "datafile/product_check.h"
-#include "datafile/replace_file.h"
+#include "platform/replace_file.h"
 #include "codec/link_message.h"
 #include "radiodb/item_list.h"
 #include "radiodb/map_list.h"
@@ -89,7 +89,7 @@ int ParseDataFile(std::istream& in, ITEM_LIST& items) {
 int WriteItemsFile(const ITEM_LIST& items, const std::string& path) {
   std::string text;
   if (!FormatDataFile(items, text)) return kDataFileRefused;
-  return ReplaceFile(path, text) ? kDataFileDone : kDataFileRefused;
+  return platform::ReplaceFile(path, text) ? kDataFileDone : kDataFileRefused;
 }
 
 int ReadItemsFile(ITEM_LIST& items, const std::string& path) {

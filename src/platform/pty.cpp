@@ -41,6 +41,19 @@ bool PseudoTerminal::Open() {
   return true;
 }
 
+int PseudoTerminal::ReadMaster(char* buffer, int size) {
+  if (master_ < 0) return 0;
+  const ssize_t n = read(master_, buffer, static_cast<std::size_t>(size));
+  if (n > 0) return static_cast<int>(n);
+  return n < 0 && errno == EIO ? kHungUp : 0;
+}
+
+int PseudoTerminal::WriteMaster(std::string_view text) {
+  if (master_ < 0 || text.empty()) return 0;
+  const ssize_t n = write(master_, text.data(), text.size());
+  return n > 0 ? static_cast<int>(n) : 0;
+}
+
 void PseudoTerminal::Close() {
   if (!linkPath_.empty()) {
     unlink(linkPath_.c_str());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qpt::platform {
 
@@ -20,6 +21,14 @@ class PseudoTerminal {
   void Close();
 
   int MasterDescriptor() const { return master_; }
+
+  // What a client sent, read from the master side without waiting: the
+  // number of characters read into buffer, 0 when none wait, kHungUp when
+  // no client has the line open (what was under way is lost).
+  static constexpr int kHungUp = -1;
+  int ReadMaster(char* buffer, int size);
+  // Writes to the client without waiting: the number of characters taken.
+  int WriteMaster(std::string_view text);
   const std::string& SlavePath() const { return slavePath_; }
   const std::string& error() const { return error_; }
 

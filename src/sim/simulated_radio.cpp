@@ -1,11 +1,6 @@
 #include "sim/simulated_radio.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 namespace qpt {
 namespace {
@@ -54,21 +49,20 @@ SimulatedRadio::Clock::duration SimulatedRadio::CharTime() const {
 
 int SimulatedRadio::Service(std::size_t writeLimit) {
   std::lock_guard lock(mutex_);
-  const int fd = pty_.MasterDescriptor();
-  if (fd < 0) return -1;
+  if (pty_.MasterDescriptor() < 0) return -1;
   const Clock::time_point now = Now();
   const Clock::duration charTime = CharTime();
   char buffer[512];
   for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+    const int n = pty_.ReadMaster(buffer, static_cast<int>(sizeof buffer));
     if (n <= 0) {
-      // EIO: no client has the line open; what was under way is lost.
-      hungUp_ = n < 0 && errno == EIO;
+      // No client has the line open: what was under way is lost.
+      hungUp_ = n == platform::PseudoTerminal::kHungUp;
       if (hungUp_) out_.clear();
       break;
     }
     hungUp_ = false;
-    for (ssize_t i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i) {
       inFree_ = std::max(now, inFree_) + charTime;
       in_.push_back({buffer[i], inFree_});
       transcript_.push_back({true, buffer[i]});
@@ -97,9 +91,9 @@ int SimulatedRadio::Service(std::size_t writeLimit) {
     due += t.c;
   }
   if (!due.empty()) {
-    const ssize_t n = write(fd, due.data(), due.size());
+    const int n = pty_.WriteMaster(due);
     if (n > 0) {
-      for (ssize_t i = 0; i < n; ++i) transcript_.push_back({false, due[static_cast<std::size_t>(i)]});
+      for (int i = 0; i < n; ++i) transcript_.push_back({false, due[static_cast<std::size_t>(i)]});
       out_.erase(out_.begin(), out_.begin() + n);
       sent_ += n;
     }
@@ -121,12 +115,11 @@ void SimulatedRadio::Run(int stopDescriptor) {
       std::lock_guard lock(mutex_);
       hungUp = hungUp_;
     }
-    pollfd fds[2] = {{stopDescriptor, POLLIN, 0}, {Descriptor(), POLLIN, 0}};
     // A master with no client reports a hang-up at once: wait on the stop
     // descriptor alone for a moment then.
-    const nfds_t count = hungUp ? 1 : 2;
-    if (poll(fds, count, hungUp ? kHungUpWaitMs : timeout) < 0 && errno != EINTR) return;
-    if (fds[0].revents != 0) return;
+    const int ready = hungUp ? platform::WaitForInput({stopDescriptor}, kHungUpWaitMs)
+                             : platform::WaitForInput({stopDescriptor, Descriptor()}, timeout);
+    if (ready < 0 || (ready & 1) != 0) return;
   }
 }
 
@@ -179,19 +172,13 @@ void SimulatedRadio::Hangup() {
 }
 
 RadioThread::RadioThread(SimulatedRadio& radio) {
-  if (pipe2(stop_, O_CLOEXEC) != 0) return;
-  thread_ = std::thread([&radio, fd = stop_[0]] { radio.Run(fd); });
+  if (!stop_.Valid()) return;
+  thread_ = std::thread([&radio, fd = stop_.ReadEnd()] { radio.Run(fd); });
 }
 
 RadioThread::~RadioThread() {
-  if (stop_[1] >= 0) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = write(stop_[1], &byte, 1);
-  }
+  stop_.Notify();
   if (thread_.joinable()) thread_.join();
-  for (int fd : stop_) {
-    if (fd >= 0) close(fd);
-  }
 }
 
 }  // namespace qpt

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/pty.h"
+#include "platform/wait.h"
 #include "sim/radio_protocol.h"
 
 namespace qpt {
@@ -110,7 +111,7 @@ class RadioThread {
   RadioThread& operator=(const RadioThread&) = delete;
 
  private:
-  int stop_[2] = {-1, -1};
+  platform::WakePipe stop_;
   std::thread thread_;
 };
 

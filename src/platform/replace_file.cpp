@@ -1,4 +1,4 @@
-#include "datafile/replace_file.h"
+#include "platform/replace_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace qpt {
+namespace qpt::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,4 +84,4 @@ bool ReplaceFile(const std::string& path, std::string_view contents) {
   return false;
 }
 
-}  // namespace qpt
+}  // namespace qpt::platform

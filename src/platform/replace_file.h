@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace qpt {
+namespace qpt::platform {
 
 // Writes contents to a new file in the target's directory and renames it over
 // the target only once every byte is on the disk; a link is followed to the
@@ -15,4 +15,4 @@ namespace qpt {
 // it was, no temporary file is left behind, and errno tells why.
 bool ReplaceFile(const std::string& path, std::string_view contents);
 
-}  // namespace qpt
+}  // namespace qpt::platform

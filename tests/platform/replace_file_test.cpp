@@ -1,4 +1,4 @@
-#include "datafile/replace_file.h"
+#include "platform/replace_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace qpt {
+namespace qpt::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -111,4 +111,4 @@ TEST_F(ReplaceFileTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
 }
 
 }  // namespace
-}  // namespace qpt
+}  // namespace qpt::platform

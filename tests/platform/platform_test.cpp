@@ -1,4 +1,4 @@
-// The OS pieces the shell stands on: free memory, the user's shell, the
+// The OS pieces the program stands on: free memory, the user's shell, the
 // termination signals.
 #include "platform/memory.h"
 #include "platform/os_shell.h"
