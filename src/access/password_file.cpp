@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "datafile/replace_file.h"
 #include "platform/program_path.h"
+#include "platform/replace_file.h"
 #include "settings/settings.h"
 #include "settings/settings_keys.h"
 
@@ -148,7 +148,7 @@ std::string FormatPasswordFile(const PasswordTable& table) {
 }
 
 bool WritePasswordFile(const std::string& path, const PasswordTable& table, std::string& error) {
-  if (ReplaceFile(path, FormatPasswordFile(table))) return true;
+  if (platform::ReplaceFile(path, FormatPasswordFile(table))) return true;
   error = std::string("cannot be written: ") + std::strerror(errno);
   return false;
 }
