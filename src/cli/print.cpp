@@ -12,9 +12,9 @@
 
 #include "cli/batch_session.h"
 #include "cli/commands.h"
-#include "datafile/replace_file.h"
 #include "forms/edit_forms.h"
 #include "platform/printer.h"
+#include "platform/replace_file.h"
 #include "settings/settings_keys.h"
 #include "utility/form_print.h"
 #include "utility/print_report.h"
@@ -130,7 +130,7 @@ int RunPrint(int argc, char** argv) {
   }
   const std::string what = "Report of " + Describe(report.printed.size());
   if (!out.empty()) {
-    if (!ReplaceFile(out, report.text)) {
+    if (!platform::ReplaceFile(out, report.text)) {
       std::fprintf(stderr, "qpt print: %s could not be written\n", out.c_str());
       return kExitFile;
     }
