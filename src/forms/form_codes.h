@@ -21,6 +21,9 @@ inline constexpr KIND_CODE ID_FE_BUTTON = 3013;     // editor of an FI_BUTT elem
 // Events of the forms.
 inline constexpr EVENT_CODE kCmdPrint = 10001;  // a form's " &Print " item, the Utility menu's
 inline constexpr EVENT_CODE kCmdPrintQuiet = 10002;  // print without the printer check
+// The buttons of the utility windows (radio, file, defaults, colours).
+inline constexpr EVENT_CODE kUtilityOk = 10029;    // " &OK "
+inline constexpr EVENT_CODE kUtilityExit = 10030;  // " E&xit ", "&Cancel"
 inline constexpr EVENT_CODE E_FORM_CLOSE_REQUEST = 10037;   // Esc, Alt+F4, system-menu Close
 inline constexpr EVENT_CODE E_VALIDATE_YES = 10038;         // "Perform Validation?" answered Yes
 inline constexpr EVENT_CODE E_VALIDATE_NO = 10039;          // ... and No

@@ -39,9 +39,9 @@ class FORM_SYSTEM_BUTTON : public UI_SYSTEM_BUTTON {
 class FORM_EDITOR;
 class FORM_WINDOW;
 
-// Prints a form: 10001 with the printer check after it, 10002 without. The
-// print module installs it; without one the two events do nothing. What it
-// returns is what the form's Event returns.
+// Prints a form: kCmdPrint with the printer check after it, kCmdPrintQuiet
+// without. The print module installs it; without one the two events do
+// nothing. What it returns is what the form's Event returns.
 using FormPrintHandler = EVENT_CODE (*)(FORM_WINDOW& form, bool checkPrinter);
 void SetFormPrintHandler(FormPrintHandler handler);
 

@@ -48,7 +48,6 @@ inline constexpr EVENT_CODE kStepVerify = 12041;      // compare what was read b
 inline constexpr EVENT_CODE kAnswerProgramOtherBand = 12042;
 inline constexpr EVENT_CODE kAnswerLeaveOtherBand = 12043;
 inline constexpr EVENT_CODE kRetryButton = 12019;
-inline constexpr EVENT_CODE kCancelButton = 10030;
 // A close request is the forms' E_FORM_CLOSE_REQUEST; the radio window opens
 // for kCmdRead or kCmdProgram (radiodb/data_commands.h).
 

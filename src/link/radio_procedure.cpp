@@ -106,7 +106,7 @@ bool RadioProcedure::Event(const UI_EVENT& event) {
     BandAnswer(code);
   } else if (code == kRetryButton) {
     Retry();
-  } else if (code == kCancelButton) {
+  } else if (code == kUtilityExit) {
     PutStep(kStepClose);
   } else if (code == L_CANCEL || code == E_FORM_CLOSE_REQUEST) {
     Close(code);
@@ -147,7 +147,7 @@ void RadioProcedure::Step(EVENT_CODE step) {
         Stop("ERROR! No COM Port has been selected");
         return;
       }
-      view_.SetButton(kCancelButton);
+      view_.SetButton(kUtilityExit);
       SendLink(step, kLinkOpen, port_);
       break;
     case kStepConfiguration:
@@ -517,7 +517,7 @@ void RadioProcedure::FatalReport(const UI_EVENT& event) {
 }
 
 void RadioProcedure::Retry() {
-  view_.SetButton(kCancelButton);
+  view_.SetButton(kUtilityExit);
   view_.SetStatus("");
   outcome_ = Outcome::kRunning;
   ToLink(kLinkRetry, 0);

@@ -35,7 +35,7 @@ class RadioView {
  public:
   virtual ~RadioView() = default;
   virtual void SetStatus(std::string_view text) = 0;
-  // kCancelButton "&Cancel", kRetryButton "&Retry", kStepClose "&Done".
+  // kUtilityExit "&Cancel", kRetryButton "&Retry", kStepClose "&Done".
   virtual void SetButton(EVENT_CODE code) = 0;
   virtual void SetPercent(int percent) = 0;
   virtual void SetValueText(int index, std::string_view text) = 0;

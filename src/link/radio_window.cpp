@@ -35,7 +35,7 @@ struct ButtonFace {
 };
 
 constexpr ButtonFace kButtonFaces[] = {
-    {kCancelButton, "&Cancel"},
+    {kUtilityExit, "&Cancel"},
     {kRetryButton, "&Retry"},
     {kStepClose, "&Done"},
 };
@@ -49,7 +49,7 @@ RADIO_WINDOW::RADIO_WINDOW(MAPLIST& map, EVENT_CODE command, UI_EVENT_MANAGER& e
   procedure_.UseTrace(ReadTracePath());
   if (command == kCmdProgram) procedure_.UseSafety(InteractiveSafety());
   for (const Label& l : kValueLabels) Make<UI_STRING>(l.column, l.line, l.width, l.text, -1, kLabel);
-  button_ = Make<UI_BUTTON>(40, 7, 10, "&Cancel", kCancelButton);
+  button_ = Make<UI_BUTTON>(40, 7, 10, "&Cancel", kUtilityExit);
   status_ = Make<UI_STATUS_LINE>();
   Make<UI_STRING>(2, 5, 5, "0%", -1, kLabel);
   Make<UI_STRING>(52, 5, 6, "100%", -1, kLabel);

@@ -14,16 +14,16 @@ class MAIN_WINDOW;
 // was there stays.
 EVENT_CODE SaveData(MAIN_WINDOW& window, const UI_EVENT& event);
 
-// 10042 (Save As, once its validation question is answered): the file
-// window, to name the file and write it.
+// kCmdSaveAsNoValidation (Save As, once its validation question is answered):
+// the file window, to name the file and write it.
 EVENT_CODE SaveDataAs(MAIN_WINDOW& window, const UI_EVENT& event);
 
-// 10009: after the question about changed data, every field back to its
+// kCmdLoad: after the question about changed data, every field back to its
 // default and the file window to pick the file to load. Cancelling the
 // window leaves the defaults.
 EVENT_CODE LoadData(MAIN_WINDOW& window, const UI_EVENT& event);
 
-// 10012: a fresh, untitled configuration of defaults, after the same
+// kCmdNew: a fresh, untitled configuration of defaults, after the same
 // question.
 EVENT_CODE NewData(MAIN_WINDOW& window, const UI_EVENT& event);
 

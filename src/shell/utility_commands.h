@@ -7,11 +7,11 @@ namespace qpt {
 
 class MAIN_WINDOW;
 
-// 10004 Colours: the colour window over the start-up palettes; the main
+// kCmdColours: the colour window over the start-up palettes; the main
 // window takes the colours of the moment when it is current again.
 EVENT_CODE OpenColours(MAIN_WINDOW& window, const UI_EVENT& event);
 
-// 10001 Print: every Edit form printed in Edit-menu order, then the
+// kCmdPrint: every Edit form printed in Edit-menu order, then the
 // printer check.
 EVENT_CODE PrintAll(MAIN_WINDOW& window, const UI_EVENT& event);
 

@@ -71,8 +71,8 @@ COLOUR_WINDOW::COLOUR_WINDOW(const UI_PALETTE& startupWindow, const UI_BACKGROUN
     }
   }
   sampleArea_ = Make<UI_WINDOW>(1, 1, 50, 12);
-  Make<UI_BUTTON>(56, 2, 10, " &OK ", kColourOk);
-  Make<UI_BUTTON>(56, 4, 10, "&Cancel", kColourCancel);
+  Make<UI_BUTTON>(56, 2, 10, " &OK ", kUtilityOk);
+  Make<UI_BUTTON>(56, 4, 10, "&Cancel", kUtilityExit);
   Make<UI_BUTTON>(56, 6, 10, " E&xit ", kColourExit);
   BuildSample();
 }
@@ -135,16 +135,16 @@ EVENT_CODE COLOUR_WINDOW::Event(const UI_EVENT& event) {
     ChooseBackground(code - kColourFirstBackground);
   } else if (code == kColourDefault) {
     BackToStartup();
-  } else if (code == kColourCancel) {
+  } else if (code == kUtilityExit) {
     BackToOpening();
-  } else if (code == kColourOk) {
+  } else if (code == kUtilityOk) {
     Store();
     UI_EVENT close(S_CLOSE);
     close.data = this;
     Put(close);
   } else if (code == kColourExit) {
     // Undo, then close.
-    Put(UI_EVENT(kColourCancel));
+    Put(UI_EVENT(kUtilityExit));
     UI_EVENT close(S_CLOSE);
     close.data = this;
     Put(close);

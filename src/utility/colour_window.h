@@ -13,8 +13,6 @@ namespace qpt {
 // The window's events (menu choices and buttons).
 inline constexpr EVENT_CODE kColourFirstBackground = 10013;  // "BLACK"
 inline constexpr EVENT_CODE kColourLastBackground = 10028;   // "WHITE"
-inline constexpr EVENT_CODE kColourOk = 10029;
-inline constexpr EVENT_CODE kColourCancel = 10030;
 inline constexpr EVENT_CODE kColourDefault = 10031;
 inline constexpr EVENT_CODE kColourFirstScheme = 10032;  // "BORDEAUX"
 inline constexpr EVENT_CODE kColourLastScheme = 10035;   // "OCEAN"

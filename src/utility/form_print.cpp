@@ -124,7 +124,7 @@ EVENT_CODE PrintWindow(UI_WINDOW& window) {
   queue.text = file;
   UI_EVENT_MANAGER* em = window.EventManager();
   // The print file belongs to the printer port once it is queued.
-  if (em != nullptr && em->Event(queue) == kPrinterQueueFile) return kPrintQueued;
+  if (em != nullptr && em->Event(queue) == kPrinterQueueFile) return kPrinterQueueFile;
   ::unlink(file.c_str());
   return kPrintNotQueued;
 }
@@ -134,7 +134,7 @@ void InstallFormPrinting() { SetFormPrintHandler(PrintForm); }
 void PrintAllForms(UI_WINDOW_MANAGER& windowManager, const EditFormMaker& makeForm) {
   int notQueued = 0;
   for (const EditForm& entry : EditForms()) {
-    EVENT_CODE result = kPrintQueued;
+    EVENT_CODE result = kPrinterQueueFile;
     // A form that cannot be made is reported by the visit; the others print.
     VisitEditForm(
         windowManager, entry,

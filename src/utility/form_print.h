@@ -1,13 +1,14 @@
 // Printing a window as it looks on the screen: its title and every text on
 // it laid out in the print grid, written to a print file, and queued at the
-// printer port. The form window's " &Print " (10001) prints with a printer
-// check after it, the print-all command's 10002 without.
+// printer port. The form window's " &Print " (kCmdPrint) prints with a
+// printer check after it, the print-all command's kCmdPrintQuiet without.
 #pragma once
 
 #include <string>
 
 #include "forms/final_validation.h"
 #include "toolkit/event.h"
+#include "utility/utility_codes.h"
 
 namespace qpt {
 
@@ -29,8 +30,8 @@ void DrawIntoGrid(PRINT_GRID& grid, const UI_WINDOW& window, int line = 0, int c
 std::string MakePrintFile(const UI_WINDOW& window);
 
 // What printing one window came to (also what the form's print events
-// return).
-inline constexpr EVENT_CODE kPrintQueued = 10006;
+// return): kPrinterQueueFile when the print file was queued, else one of
+// these.
 inline constexpr EVENT_CODE kPrintNotQueued = 0;   // the printer queue is full
 inline constexpr EVENT_CODE kPrintNoFile = S_ERROR;  // no temporary file
 
@@ -39,11 +40,11 @@ inline constexpr EVENT_CODE kPrintNoFile = S_ERROR;  // no temporary file
 // is deleted and reported as kPrintNotQueued, for the caller to tell.
 EVENT_CODE PrintWindow(UI_WINDOW& window);
 
-// Makes FORM_WINDOW print itself on 10001 and 10002.
+// Makes FORM_WINDOW print itself on kCmdPrint and kCmdPrintQuiet.
 void InstallFormPrinting();
 
 // The print-all command: each form of the table of forms made, put on the
-// screen, sent 10002 and taken down, in Edit-menu order; then the printer
+// screen, sent kCmdPrintQuiet and taken down, in Edit-menu order; then the printer
 // check. It stops at the first form whose print file cannot be made (the
 // message was shown: the others would fail alike).
 void PrintAllForms(UI_WINDOW_MANAGER& windowManager, const EditFormMaker& makeForm = nullptr);

@@ -14,10 +14,9 @@
 
 #include "platform/printer.h"
 #include "toolkit/device.h"
+#include "utility/utility_codes.h"
 
 namespace qpt {
-
-inline constexpr EVENT_CODE kPrinterQueueFile = 10006;  // raw code; the event's text names the file
 
 class PRINTER_PORT : public UI_DEVICE {
  public:
@@ -36,8 +35,8 @@ class PRINTER_PORT : public UI_DEVICE {
   explicit PRINTER_PORT(std::unique_ptr<platform::PRINTER> printer);
   ~PRINTER_PORT() override;
 
-  // Raw code 10006 (device type 80, or 99): queues the file named by the
-  // event's text; returns 10006, or S_ERROR when 32 files wait already (the
+  // Raw code kPrinterQueueFile (device type E_PRINTER, or E_DEVICE): queues
+  // the file named by the event's text; returns kPrinterQueueFile, or S_ERROR when 32 files wait already (the
   // file is then not taken). D_OFF / D_ON set the state.
   EVENT_CODE Event(const UI_EVENT& event) override;
   void Poll() override;

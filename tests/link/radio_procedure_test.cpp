@@ -342,7 +342,7 @@ TEST(RadioLink, EscapeInsideProgrammingModeLeavesIt) {
   LinkRun run(DatabaseFor(1));
   run.Run(kCmdProgram, [](const UI_EVENT& e) { return e.type == kLinkDone && e.value == kKindWriteItem; });
   ASSERT_TRUE(run.radio.InProgrammingMode());
-  EXPECT_EQ(run.Press(kCancelButton), Outcome::kClosed);
+  EXPECT_EQ(run.Press(kUtilityExit), Outcome::kClosed);
   EXPECT_TRUE(run.RadioEndsWith("e"));
   EXPECT_FALSE(run.radio.InProgrammingMode());
 }

@@ -280,7 +280,7 @@ TEST_F(SafeProgram, ARunEndedWhileWritingSaysThatTheRadioIsPartlyProgrammed) {
   run->Run(kCmdProgram, [&](const UI_EVENT& e) {
     return e.type == kLinkDone && e.value == kKindWriteItem && ++acknowledged == 5;
   });
-  EXPECT_EQ(run->Press(kCancelButton), Outcome::kClosed);
+  EXPECT_EQ(run->Press(kUtilityExit), Outcome::kClosed);
   const ProgramReport& report = run->procedure->Report();
   EXPECT_TRUE(report.PartlyProgrammed());
   ASSERT_FALSE(run->view.messages.empty());
@@ -302,7 +302,7 @@ TEST_F(SafeProgram, ALinkFailureWhileWritingSaysPartlyProgrammedOnce) {
                              std::to_string(report.itemsToWrite) + " items written).";
   ASSERT_EQ(run->view.messages.size(), 2u);
   EXPECT_EQ(run->view.messages[1].rfind(partly, 0), 0u) << run->view.messages[1];
-  EXPECT_EQ(run->Press(kCancelButton), Outcome::kClosed);
+  EXPECT_EQ(run->Press(kUtilityExit), Outcome::kClosed);
   EXPECT_EQ(run->view.messages.size(), 2u);  // the close does not say it again
 }
 

@@ -140,7 +140,7 @@ TEST_F(ColourWindowTest, OkStoresTheChoiceAndTheNextStartShowsIt) {
   ASSERT_NE(window, nullptr);
   Choose(kColourFirstScheme + 0);      // BORDEAUX
   Choose(kColourFirstBackground + 1);  // BLUE
-  Choose(kColourOk);
+  Choose(kUtilityOk);
   EXPECT_EQ(SettingsText(), "FGRNDPALETTE = \"BORDEAUX\"\nBGRNDPALETTE = \"BLUE\"\n");
   EXPECT_EQ(Front(), &app_->MainWindow()) << "closed";
   EXPECT_EQ(app_->MainWindow().Palette(), WindowScheme(0)) << "the main window takes it too";
@@ -163,7 +163,7 @@ TEST_F(ColourWindowTest, DefaultStoresZincAndTheNextStartKeepsTheToolkitsColours
   EXPECT_EQ(WindowPalette(), DefaultWindowPalette()) << "the palettes before the settings";
   EXPECT_EQ(BackgroundPalette(), DefaultBackground());
   EXPECT_EQ(SampleObject(*window).Palette(), DefaultWindowPalette());
-  Choose(kColourOk);
+  Choose(kUtilityOk);
   EXPECT_EQ(SettingsText(), "FGRNDPALETTE = \"ZINC\"\nBGRNDPALETTE = \"ZINC\"\n");
   app_.reset();
   ResetPalettes();
@@ -181,14 +181,14 @@ TEST_F(ColourWindowTest, CancelGivesBackTheOpeningColoursAndOkThenStoresThem) {
   ASSERT_NE(window, nullptr);
   Choose(kColourFirstScheme + 3);
   Choose(kColourFirstBackground + 4);
-  Choose(kColourCancel);
+  Choose(kUtilityExit);
   EXPECT_EQ(Front(), window) << "Cancel leaves the window open";
   EXPECT_EQ(WindowPalette(), opening);
   EXPECT_EQ(BackgroundPalette(), ScreenBackground(11));
   EXPECT_EQ(SampleObject(*window).Palette(), opening);
   EXPECT_EQ(window->SchemeName(), "HARVEST");
   EXPECT_EQ(window->BackgroundName(), "LIGHTCYAN");
-  Choose(kColourOk);
+  Choose(kUtilityOk);
   EXPECT_EQ(SettingsText(), "FGRNDPALETTE = \"HARVEST\"\nBGRNDPALETTE = \"LIGHTCYAN\"\n");
 }
 
@@ -209,7 +209,7 @@ TEST_F(ColourWindowTest, ExitLeavesTheSettingsAndTheOpeningColours) {
 TEST_F(ColourWindowTest, OkWithoutASettingsFileMakesOne) {
   ASSERT_FALSE(fs::exists(kSettingsFileName));
   ASSERT_NE(OpenColours(), nullptr);
-  Choose(kColourOk);
+  Choose(kUtilityOk);
   EXPECT_EQ(SettingsText(), "FGRNDPALETTE = \"ZINC\"\nBGRNDPALETTE = \"ZINC\"\n");
 }
 
