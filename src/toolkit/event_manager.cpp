@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/display/display.h"
+
 namespace qpt {
 
 UI_EVENT_MANAGER::UI_EVENT_MANAGER(UI_DISPLAY* display, std::size_t queueSize, UI_CLOCK* clock)
@@ -34,7 +36,15 @@ UI_DEVICE* UI_EVENT_MANAGER::Device(EVENT_CODE type) const {
 }
 
 bool UI_EVENT_MANAGER::Put(const UI_EVENT& event, bool atFront) {
-  if (queue_.size() >= capacity_) return false;
+  // Input gives way: a key or a click that finds the queue full is refused
+  // (the keyboard and the mouse leave theirs with the display until there
+  // is room). What the program puts is never lost, full queue or not: a run
+  // that waits for a step, a result or a close that was dropped would wait
+  // for ever.
+  if ((event.IsKey() || event.IsMouse()) && queue_.size() >= capacity_) {
+    if (display_ != nullptr) display_->Beep();
+    return false;
+  }
   if (atFront) {
     queue_.push_front(event);
   } else {

@@ -1,4 +1,5 @@
-// The event manager: a queue of events (100 by default) and the devices it
+// The event manager: a queue of events (room for 100 by default, which
+// input may fill but the program's own events may pass) and the devices it
 // polls between events.
 //
 // Get in mode 0 returns the next queued event, polling the devices while the
@@ -52,8 +53,9 @@ class UI_EVENT_MANAGER {
   // 0 with the event, or S_NO_EVENT when the mode does not wait and nothing
   // is queued.
   EVENT_CODE Get(UI_EVENT& event, int mode = Q_NORMAL);
-  // Puts at the end (or the front) of the queue; false, and the event is
-  // dropped, when the queue is full.
+  // Puts at the end (or the front) of the queue. The capacity bounds input:
+  // a key or mouse event is refused (false, with a beep) when the queue
+  // holds that many events; every other event is always taken.
   bool Put(const UI_EVENT& event, bool atFront = false);
   std::size_t Count() const { return queue_.size(); }
   std::size_t Capacity() const { return capacity_; }

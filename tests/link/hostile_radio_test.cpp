@@ -10,6 +10,7 @@
 #include "link_harness.h"
 #include "toolkit/button.h"
 #include "toolkit/display/headless_display.h"
+#include "toolkit/input_devices.h"
 #include "toolkit/keys.h"
 #include "toolkit/window_manager.h"
 
@@ -147,6 +148,110 @@ TEST(HostileRadio, RadioWindowShowsTheReportABoundedNumberOfTimesAndEscapeCloses
   run();
   EXPECT_FALSE(wm.Contains(window));
   EXPECT_FALSE(link.io->IsOpen());
+}
+
+// The radio window with the keyboard on a headless screen: typed input
+// reaches it as it would from the terminal.
+struct TypedWindowRun {
+  explicit TypedWindowRun(EVENT_CODE command)
+      : link(DatabaseFor(5)), display(UI_HEADLESS_DISPLAY::Text()), wm(display.get(), &link.events) {
+    // The program's order: the keyboard first, the link after it.
+    std::unique_ptr<UI_DEVICE> io = link.events.Subtract(link.io);
+    link.events.Add(std::make_unique<UI_KEYBOARD>(*display));
+    link.events.Add(std::move(io));
+    link.events.Add(std::make_unique<TimeLimit>(link.clock, link.clock.NowMs() + 120'000));
+    wm.errorSystem = &errors;
+    auto owned = std::make_unique<RADIO_WINDOW>(link.small.map, command, link.events,
+                                                [](std::int16_t) { return false; });
+    window = owned.get();
+    wm.Add(std::move(owned));
+  }
+  // Runs until the window is gone, `until` holds for an event, or time is up.
+  void Run(std::function<bool(const UI_EVENT&)> until = {}) {
+    while (wm.Contains(window)) {
+      UI_EVENT e;
+      link.events.Get(e, Q_NORMAL);
+      if (TimeIsUp(e)) return;
+      wm.Event(e);
+      if (until && until(e)) return;
+      if (wm.Contains(window) &&
+          window->Procedure().GetOutcome() == RadioProcedure::Outcome::kFinished &&
+          link.events.Count() == 0) {
+        return;
+      }
+    }
+  }
+
+  LinkRun link;
+  std::unique_ptr<UI_HEADLESS_DISPLAY> display;
+  UI_WINDOW_MANAGER wm;
+  CountingErrors errors;
+  RADIO_WINDOW* window = nullptr;
+};
+
+bool ListRead(const UI_EVENT& e) { return e.type == kLinkDone && e.value == kKindItemList; }
+
+TEST(TypedBurst, CtrlWAndABurstOfCharactersCloseTheRadioWindow) {
+  TypedWindowRun run(kCommandRead);
+  run.Run(ListRead);
+  ASSERT_TRUE(run.wm.Contains(run.window));
+  run.display->InjectKey(CtrlLetter('w'));
+  run.display->InjectText(std::string(200, 'x'));
+  run.Run();
+  EXPECT_FALSE(run.wm.Contains(run.window)) << "the close of the window was lost";
+  EXPECT_FALSE(run.link.io->IsOpen());
+}
+
+TEST(TypedBurst, PastingDuringAReadNeverStallsIt) {
+  // In real time, with the radio in a thread of its own: its answers come
+  // while typed input keeps the queue full. The link reads a character each
+  // time the queue runs dry, just after the keyboard has filled it again, so
+  // the end of an answer comes into a full queue.
+  SimulatedRadio radio(RadioProtocol(DatabaseFor(5), SimIdentity{}));
+  ASSERT_TRUE(radio.Open()) << radio.error();
+  RadioThread thread(radio);
+  const auto display = UI_HEADLESS_DISPLAY::Text();
+  UI_EVENT_MANAGER events(display.get());
+  events.Add(std::make_unique<UI_KEYBOARD>(*display));
+  const std::string port = radio.DevicePath();
+  auto* io = static_cast<IO_MSG*>(
+      events.Add(std::make_unique<IO_MSG>([port](std::int16_t) { return port; })));
+  // Long only for a loaded machine: the read takes milliseconds.
+  events.Add(std::make_unique<TimeLimit>(SystemClock(), SystemClock().NowMs() + 60'000));
+  UI_WINDOW_MANAGER wm(display.get(), &events);
+  CountingErrors errors;
+  wm.errorSystem = &errors;
+  SmallMap small;
+  auto owned = std::make_unique<RADIO_WINDOW>(small.map, kCommandRead, events,
+                                              [](std::int16_t) { return false; });
+  RADIO_WINDOW* window = owned.get();
+  wm.Add(std::move(owned));
+  bool pasted = false;
+  for (;;) {
+    UI_EVENT e;
+    events.Get(e, Q_NORMAL);
+    if (TimeIsUp(e)) break;
+    wm.Event(e);
+    if (!pasted && ListRead(e)) {
+      display->InjectText(std::string(20'000, 'y'));
+      pasted = true;
+    }
+    if (window->Procedure().GetOutcome() == RadioProcedure::Outcome::kFinished &&
+        events.Count() == 0) {
+      break;
+    }
+  }
+  ASSERT_TRUE(pasted);
+  EXPECT_EQ(window->Procedure().GetOutcome(), RadioProcedure::Outcome::kFinished)
+      << "the read stalled at " << window->Bar().Percent() << " %";
+  EXPECT_TRUE(errors.texts.empty());
+  SmallMap expected;
+  expected.Set(5);
+  std::vector<std::int32_t> values = expected.Values();
+  values[values.size() - 2] = 0x1234;  // the identity is read too
+  values.back() = 0x2A;
+  EXPECT_EQ(small.Values(), values);
+  EXPECT_TRUE(io->IsOpen());
 }
 
 TEST(HostileRadio, TrickleWithoutAPromptEndsWithinTheAnswersDeadline) {

@@ -40,17 +40,74 @@ TEST_F(EventManagerTest, PutAtEndAndFrontKeepsQueueOrder) {
   EXPECT_EQ(got, (std::vector<EVENT_CODE>{10000, 10001, 10002}));
 }
 
-TEST_F(EventManagerTest, QueueHoldsOneHundredEventsAndRefusesMore) {
-  for (int i = 0; i < 100; ++i) EXPECT_TRUE(events->Put(UI_EVENT(static_cast<EVENT_CODE>(10000 + i))));
-  EXPECT_FALSE(events->Put(UI_EVENT(20000)));
-  EXPECT_FALSE(events->Put(UI_EVENT(20001), true));
-  EXPECT_EQ(events->Count(), 100u);
-  UI_EVENT first, last;
-  events->Get(first, Q_NO_WAIT_NO_POLL);
-  EXPECT_EQ(first.type, 10000);
-  while (events->Get(last, Q_NO_WAIT_NO_POLL) == 0) {
+TEST_F(EventManagerTest, FullQueueRefusesInputButNeverTheProgramsEvents) {
+  for (int i = 0; i < 100; ++i) EXPECT_TRUE(events->Put(UI_EVENT::Key(static_cast<EVENT_CODE>('a' + i % 26))));
+  // Input finding the queue full gives way, with a beep.
+  EXPECT_FALSE(events->Put(UI_EVENT::Key('z')));
+  EXPECT_FALSE(events->Put(UI_EVENT::Mouse(M_LEFT_PRESS, 3, 4)));
+  EXPECT_EQ(display->Beeps(), 2);
+  // A step, a result, a close: each gets in, at the end or at the front.
+  EXPECT_TRUE(events->Put(UI_EVENT(12013)));
+  EXPECT_TRUE(events->Put(UI_EVENT(S_CLOSE), true));
+  EXPECT_TRUE(events->Put(UI_EVENT(12016, 5)));
+  EXPECT_EQ(events->Count(), 103u);
+  std::vector<EVENT_CODE> program;
+  int keys = 0;
+  UI_EVENT e;
+  while (events->Get(e, Q_NO_WAIT_NO_POLL) == 0) {
+    if (e.IsKey()) {
+      ++keys;
+    } else {
+      program.push_back(e.type);
+    }
   }
-  EXPECT_EQ(last.type, 10099);  // the refused events never got in
+  EXPECT_EQ(keys, 100);
+  EXPECT_EQ(program, (std::vector<EVENT_CODE>{S_CLOSE, 12013, 12016}));
+  EXPECT_TRUE(events->Put(UI_EVENT::Key('z')));  // room again
+}
+
+TEST_F(EventManagerTest, AKeyStormIsCutAtThePendingLimitWithOneBeep) {
+  struct Case {
+    const char* what;
+    std::size_t keys;
+    std::size_t delivered;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"a paste that fits", 300, 300, 0},
+      {"exactly the limit", kPendingInputLimit, kPendingInputLimit, 0},
+      {"a storm", 5000, kPendingInputLimit, 1},
+  };
+  for (const Case& c : cases) {
+    const int beepsBefore = display->Beeps();
+    std::string text;
+    for (std::size_t i = 0; i < c.keys; ++i) text += static_cast<char>('a' + i % 26);
+    display->InjectText(text);
+    std::string got;
+    UI_EVENT e;
+    while (events->Get(e, Q_NO_BLOCK) == 0) {
+      if (e.IsKey()) got += static_cast<char>(e.rawCode);
+    }
+    EXPECT_EQ(got, text.substr(0, c.delivered)) << c.what;  // the first ones, in order
+    EXPECT_EQ(display->Beeps() - beepsBefore, c.beeps) << c.what;
+  }
+  // Once the display has room again, keys come through as before.
+  display->InjectText("ok");
+  UI_EVENT e;
+  ASSERT_EQ(events->Get(e, Q_NO_BLOCK), 0);
+  EXPECT_EQ(e.rawCode, 'o');
+}
+
+TEST_F(EventManagerTest, ResizesWaitingAreTakenAsTheLastOne) {
+  display->InjectResize(100, 30);
+  display->InjectResize(90, 28);
+  display->InjectResize(120, 40);
+  int redisplays = 0;
+  UI_EVENT e;
+  while (events->Get(e, Q_NO_BLOCK) == 0) redisplays += e.type == S_REDISPLAY ? 1 : 0;
+  EXPECT_EQ(redisplays, 1);
+  EXPECT_EQ(display->Columns(), 120);
+  EXPECT_EQ(display->Lines(), 40);
 }
 
 TEST_F(EventManagerTest, ModeNineTakesQueuedEventsOnlyAndNeverPolls) {

@@ -65,12 +65,24 @@ std::vector<std::string> UI_DISPLAY::ScreenText() const {
   return out;
 }
 
+void UI_DISPLAY::PushInput(const UI_RAW_INPUT& input) {
+  if (input.kind == UI_RAW_INPUT::kResize || input.kind == UI_RAW_INPUT::kClose) {
+    std::erase_if(input_, [&input](const UI_RAW_INPUT& i) { return i.kind == input.kind; });
+  } else if (input_.size() >= kPendingInputLimit) {
+    if (!droppingInput_) Beep();
+    droppingInput_ = true;
+    return;
+  }
+  input_.push_back(input);
+}
+
 bool UI_DISPLAY::TakeInput(UI_RAW_INPUT::Kind kind, UI_RAW_INPUT& out) {
   auto it = std::find_if(input_.begin(), input_.end(),
                          [kind](const UI_RAW_INPUT& i) { return i.kind == kind; });
   if (it == input_.end()) return false;
   out = *it;
   input_.erase(it);
+  if (input_.size() < kPendingInputLimit) droppingInput_ = false;
   return true;
 }
 

@@ -44,6 +44,10 @@ struct UI_RAW_INPUT {
   int line = 0;
 };
 
+// Input a display keeps for the devices at most: far more than anyone types
+// ahead; a paste or a key storm beyond it is dropped.
+inline constexpr std::size_t kPendingInputLimit = 512;
+
 // Mouse state bits: buttons held, plus the button whose state changed.
 inline constexpr EVENT_CODE M_LEFT = 0x0001;
 inline constexpr EVENT_CODE M_RIGHT = 0x0002;
@@ -121,7 +125,10 @@ class UI_DISPLAY {
   UI_DISPLAY(int cellWidth, int cellHeight, int columns, int lines);
   void Resize(int columns, int lines);
   void SetInstalled(bool installed) { installed_ = installed; }
-  void PushInput(const UI_RAW_INPUT& input) { input_.push_back(input); }
+  // Keeps input until the devices take it. A resize or a close request
+  // replaces one that still waits; keys and mouse events beyond
+  // kPendingInputLimit are dropped, with one beep for the burst.
+  void PushInput(const UI_RAW_INPUT& input);
   const std::vector<UI_CELL>& Cells() const { return cells_; }
 
  private:
@@ -129,6 +136,7 @@ class UI_DISPLAY {
   bool installed_ = true;
   std::vector<UI_CELL> cells_;
   std::deque<UI_RAW_INPUT> input_;
+  bool droppingInput_ = false;  // input is being dropped: beeped already
   UI_POSITION cursor_{0, 0};
   bool cursorVisible_ = false;
   EVENT_CODE pointer_ = DM_NORMAL;
