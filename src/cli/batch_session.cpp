@@ -2,6 +2,8 @@
 
 #include "cli/commands.h"
 #include "link/link_trace.h"
+#include "platform/program_path.h"
+#include "shell/application.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -17,6 +19,7 @@ BatchSession::BatchSession() {
 }
 
 BatchSession::~BatchSession() {
+  reference_.reset();
   data_.reset();
   SetScreen(nullptr);
 }
@@ -41,6 +44,22 @@ int BatchSession::Save(const std::string& path, SaveCommand command) {
 void BatchSession::MessagesShown() {
   while (screen_.TakeFieldMessage()) {
   }
+}
+
+std::vector<std::string> BatchSession::TakeMessages() {
+  screen_.SetEcho(false);
+  std::vector<std::string> texts;
+  for (const HeadlessScreen::Message& m : screen_.Messages()) texts.push_back(m.text);
+  screen_.ClearMessages();
+  return texts;
+}
+
+const FieldReference& BatchSession::Reference() {
+  if (reference_ == nullptr) {
+    reference_ = std::make_unique<FieldReference>(data_->Fields(),
+                                                  HelpFileName(platform::ProgramPath()));
+  }
+  return *reference_;
 }
 
 int ParseCommandLine(CLI::App& app, int argc, char** argv) {

@@ -4,8 +4,11 @@
 // of the batch commands.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "cli/field_reference.h"
 #include "datafile/configuration_file.h"
 #include "fields/headless_screen.h"
 #include "link/radio_batch.h"
@@ -25,6 +28,8 @@ class BatchSession {
 
   CONFIGURATION& Data() { return *data_; }
   HeadlessScreen& Screen() { return screen_; }
+  // Where each field of the data is shown, made on first use.
+  const FieldReference& Reference();
 
   // File > Load; on failure its message, and kExitFile.
   int Load(const std::string& path);
@@ -33,10 +38,14 @@ class BatchSession {
   // The deferred field messages have been shown (they went to standard error
   // as they arrived): clears them so that the next ones are not dropped.
   void MessagesShown();
+  // Every message since the last call, oldest first, instead of standard
+  // error: from now on the caller says what each is about.
+  std::vector<std::string> TakeMessages();
 
  private:
   HeadlessScreen screen_;
   std::unique_ptr<CONFIGURATION> data_;
+  std::unique_ptr<FieldReference> reference_;
 };
 
 // Parses the command line of a batch command (argv[0] is its name). Returns

@@ -56,7 +56,7 @@ int RunProgram(int argc, char** argv) {
   BatchSession session;
   if (const int status = session.Load(file); status != kExitDone) return status;
   if (!noValidate) {
-    if (const int status = RunBatchValidation(); status != kExitDone) return status;
+    if (const int status = RunBatchValidation(session, "program"); status != kExitDone) return status;
   }
   const RadioBatchResult result =
       RunRadioCommand("program", session.Data().Map(), kCmdProgram, radio);

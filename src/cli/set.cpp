@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "datafile/dump_text.h"
 #include "datafile/field_assign.h"
+#include "fields/field_list.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -64,17 +65,36 @@ bool ParseArguments(const std::vector<std::string>& args, std::vector<Assignment
   return true;
 }
 
-// Commits every assignment; the status of the worst refusal.
+// What a line is about: `NAME[ROW] on "FORM" (LABEL)`, or the name as
+// written when no field carries it.
+std::string Subject(BatchSession& session, const DUMP_LINE& line) {
+  const FieldPlace* place = session.Reference().Find(line.name);
+  if (place == nullptr) return line.name + (line.rows ? ".rows" : "");
+  std::string text = DescribeElement(*place, std::max(line.row, 0));
+  if (line.rows) text.insert(line.name.size(), ".rows");
+  return text;
+}
+
+// Commits every assignment, each message said with the field it is about;
+// the status of the worst refusal.
 int Apply(BatchSession& session, const std::vector<Assignment>& assignments) {
   int status = kExitDone;
+  int refused = 0;
   for (const Assignment& a : assignments) {
     const bool fromDump = !a.where.empty();
     const AssignResult result = ApplyDumpLine(session.Data().Fields(), a.line, fromDump);
-    session.MessagesShown();
+    const std::string where = fromDump ? a.where + ": " : "";
+    for (const std::string& message : session.TakeMessages()) {
+      std::fprintf(stderr, "qpt set: %s%s: %s\n", where.c_str(), Subject(session, a.line).c_str(),
+                   message.c_str());
+    }
     if (result == AssignResult::kAccepted) continue;
-    if (fromDump) std::fprintf(stderr, "qpt set: %s: %s\n", a.where.c_str(), a.text.c_str());
-    status = result == AssignResult::kNoSuchField ? kExitUsage : std::max(status, int{kExitRejected});
-    if (status == kExitUsage) break;
+    ++refused;
+    status = std::max(status, int{result == AssignResult::kNoSuchField ? kExitUsage : kExitRejected});
+  }
+  if (status != kExitDone) {
+    std::fprintf(stderr, "qpt set: %d of %zu value%s refused; nothing was written\n", refused,
+                 assignments.size(), assignments.size() == 1 ? "" : "s");
   }
   return status;
 }
@@ -125,8 +145,13 @@ int RunSet(int argc, char** argv) {
   if (saveAs && !MayWrite("set", target, force)) return kExitFile;
 
   BatchSession session;
+  session.TakeMessages();  // from here on each message is said with its field
   if (!file.empty()) {
-    if (const int loaded = session.Load(file); loaded != kExitDone) return loaded;
+    const int loaded = session.Load(file);
+    for (const std::string& message : session.TakeMessages()) {
+      std::fprintf(stderr, "qpt set: %s: %s\n", file.c_str(), message.c_str());
+    }
+    if (loaded != kExitDone) return loaded;
   }
   if (const int applied = Apply(session, assignments); applied != kExitDone) return applied;
   return session.Save(target, saveAs ? SaveCommand::kSaveAs : SaveCommand::kSave);

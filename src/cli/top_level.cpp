@@ -32,6 +32,8 @@ const StatusText kStatuses[] = {
     {kExitUsage, "usage: an unknown command, option or field name"},
     {kExitFile, "a file unreadable, not of this product, or not writable"},
     {kExitLink, "the radio link, or the printer, failed"},
+    {kExitVerify, "the read-back after programming differs from what was written"},
+    {kExitPartly, "the radio was left partly programmed"},
 };
 
 bool IsHelpOption(std::string_view arg) { return arg == "--help" || arg == "-h"; }

@@ -4,8 +4,12 @@
 
 namespace qpt::cli {
 
-// Validates the loaded configuration; the rejecting field's message and the
-// verdict go to standard error. kExitDone, or kExitRejected.
-int RunBatchValidation();
+class BatchSession;
+
+// Validates the session's configuration. The field it stopped on, with its
+// form, label and value, and that field's messages, then the verdict, go to
+// standard error, each line after "qpt COMMAND: ". kExitDone, or
+// kExitRejected.
+int RunBatchValidation(BatchSession& session, const char* command);
 
 }  // namespace qpt::cli

@@ -6,10 +6,12 @@
 #include "fields/field_editor.h"
 #include "fields/field_list.h"
 #include "fields/field_screen.h"
+#include "fields/nearest_names.h"
 #include "state/state.h"
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace qpt {
 namespace {
@@ -19,9 +21,22 @@ AssignResult NoSuchField(const char* format, const std::string& name) {
   return AssignResult::kNoSuchField;
 }
 
+// An identifier the list lacks, with the nearest ones of the kind asked for.
+AssignResult Unknown(const FIELD_LIST& list, const char* format, const std::string& name,
+                     bool arrays) {
+  std::vector<std::string> known;
+  for (const FI_BASE& item : list) {
+    if (item.IsArray() == arrays) known.push_back(item.Identifier());
+  }
+  ShowFieldError(format, name.c_str(), DidYouMean(NearestNames(name, known)).c_str());
+  return AssignResult::kNoSuchField;
+}
+
 AssignResult ApplyRows(FIELD_LIST& list, const DUMP_LINE& line) {
   FI_ARRAY* array = list.FindAs<FI_ARRAY>(line.name);
-  if (array == nullptr) return NoSuchField("ERROR! ArrayIdentifier %s does not exist", line.name);
+  if (array == nullptr) {
+    return Unknown(list, "ERROR! ArrayIdentifier %s does not exist%s", line.name, true);
+  }
   int rows = -1;
   const auto [end, ec] = std::from_chars(line.value.data(), line.value.data() + line.value.size(), rows);
   if (ec != std::errc() || end != line.value.data() + line.value.size() || rows < 0) {
@@ -61,11 +76,13 @@ bool RemoveLastRow(FI_ARRAY& array) {
 
 bool SetRows(FI_ARRAY& array, int rows) {
   if (rows > array.MaxRows()) {
-    Screen().ShowError("ERROR! Cannot insert row");
+    ShowFieldError("ERROR! Cannot insert row: %s holds at most %d rows",
+                   array.Identifier().c_str(), array.MaxRows());
     return false;
   }
   if (rows < array.MinRows()) {
-    Screen().ShowError("ERROR! Cannot delete this row");
+    ShowFieldError("ERROR! Cannot delete this row: %s keeps at least %d rows",
+                   array.Identifier().c_str(), array.MinRows());
     return false;
   }
   while (array.RowsInUse() < rows) AppendRow(array);
@@ -87,7 +104,7 @@ AssignResult ApplyDumpLine(FIELD_LIST& list, const DUMP_LINE& line, bool skipUnc
   if (line.rows) return ApplyRows(list, line);
   FI_BASE* item = list.FindByIdentifier(line.name);
   if (item == nullptr || item->IsArray()) {
-    return NoSuchField("ERROR! FieldIdentifier %s does not exist", line.name);
+    return Unknown(list, "ERROR! FieldIdentifier %s does not exist%s", line.name, false);
   }
   FI_ARRAY* array = item->GetArray();
   if ((array != nullptr) != (line.row >= 0)) {
@@ -99,7 +116,8 @@ AssignResult ApplyDumpLine(FIELD_LIST& list, const DUMP_LINE& line, bool skipUnc
   const int index = row * item->ElementsPerRow();
   if (array != nullptr) {
     if (row >= array->MaxRows()) {
-      Screen().ShowError("ERROR! Cannot insert row");
+      ShowFieldError("ERROR! Cannot insert row: %s holds at most %d rows (rows 0 to %d)",
+                     array->Identifier().c_str(), array->MaxRows(), array->MaxRows() - 1);
       return AssignResult::kRejected;
     }
     if (skipUnchanged && row < array->RowsInUse() && HoldsValue(*item, index, line.value)) {

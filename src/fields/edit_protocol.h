@@ -38,9 +38,10 @@ EventCode ChoiceCommit(FI_ENUM& item, int index, FieldEditor& editor, EventCode 
 // Enter would: the same protocol, with a HeadlessEditor showing the text.
 // A button or choice list commits on leaving it (kFocusLost for kConfirm), since
 // pressing a button steps past the wanted choice. Returns whether the value
-// was accepted. Refused before the protocol, with a message and nothing
-// changed: an array, an invalid index, a row not in use, a number that does
-// not read as one, a text too long, a text that is no choice.
+// was accepted. A choice is matched ignoring letter case and blanks at its
+// ends. Refused before the protocol, with a message and nothing changed: an
+// array, an invalid index, a row not in use, a number that does not read as
+// one, a text too long, a text that is no choice (the message lists them).
 bool CommitText(FI_BASE& item, int index, std::string_view text,
                 EventCode event = field_event::kConfirm);
 

@@ -1,6 +1,7 @@
 #include "fields/fi_choice.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "fields/field_screen.h"
@@ -95,6 +96,44 @@ int FI_CHOICE::FindChoice(std::string_view text) const {
     if (choices_[static_cast<std::size_t>(p)].text == text) return p;
   }
   return -1;
+}
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+int FI_CHOICE::FindTypedChoice(std::string_view text) const {
+  if (const int exact = FindChoice(text); exact >= 0) return exact;
+  const std::string_view wanted = Trimmed(text);
+  int found = -1;
+  for (int p = 0; p < ChoiceCount(); ++p) {
+    if (!SameIgnoringCase(Trimmed(choices_[static_cast<std::size_t>(p)].text), wanted)) continue;
+    if (found >= 0) return -1;  // two choices differ only in case: the text decides nothing
+    found = p;
+  }
+  return found;
+}
+
+std::string FI_CHOICE::ChoiceList() const {
+  std::string list;
+  for (const Choice& choice : choices_) {
+    if (!list.empty()) list += ", ";
+    list += "\"" + choice.text + "\"";
+  }
+  return list;
 }
 
 bool FI_CHOICE::SetValueByStr(std::string_view text, int index) {

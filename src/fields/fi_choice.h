@@ -43,6 +43,13 @@ class FI_CHOICE : public FI_BASE {
   bool SetValueByStr(std::string_view text, int index);
   // First position whose text equals the text, or -1.
   int FindChoice(std::string_view text) const;
+  // As a technician types a choice: the exact text, else the one choice that
+  // equals it ignoring letter case and blanks at its ends; -1 for none, or
+  // when it fits more than one choice.
+  int FindTypedChoice(std::string_view text) const;
+  // The choice texts in position order, each in double quotes, separated by
+  // ", " ("\"Enabled\", \"Disabled\"").
+  std::string ChoiceList() const;
 
   int Width() const { return width_; }
   std::uint8_t DefaultCode() const { return defaultCode_; }

@@ -15,7 +15,9 @@ namespace qpt {
 namespace {
 
 // What the editor could not have held: refused with a message before the
-// protocol runs, so nothing changes.
+// protocol runs, so nothing changes. The messages say in plain words what
+// the item's own operations would report by their names (these commits are
+// the batch commands').
 bool Admissible(FI_BASE& item, int index, std::string_view text) {
   if (item.IsArray()) {
     ShowFieldError("ERROR! %s is an array and has no value of its own", item.Identifier().c_str());
@@ -39,16 +41,27 @@ bool Admissible(FI_BASE& item, int index, std::string_view text) {
   }
   if (FI_STRING* string = item.AsString()) {
     const std::string stored = shown.substr(0, shown.find('\0'));
-    if (stored.size() >= static_cast<std::size_t>(string->ElementSize())) {
-      return string->SetValue(stored, index);  // its own length message
+    const int most = string->ElementSize() - 1;
+    if (stored.size() > static_cast<std::size_t>(most)) {
+      ShowFieldError("ERROR! \"%s\" is %zu characters long; the field holds at most %d",
+                     stored.c_str(), stored.size(), most);
+      return false;
     }
   }
-  if (FI_CHOICE* choice = item.AsChoice()) {
-    if (choice->FindChoice(text) < 0) {
-      return choice->SetValueByStr(text, index);  // its own Str message
-    }
+  if (const FI_CHOICE* choice = item.AsChoice(); choice != nullptr && choice->FindTypedChoice(text) < 0) {
+    ShowFieldError("ERROR! \"%s\" is not a choice; the choices are %s", shown.c_str(),
+                   choice->ChoiceList().c_str());
+    return false;
   }
   return true;
+}
+
+// The text the editor shows for a typed value: a choice as the item writes it.
+std::string EditorText(const FI_BASE& item, std::string_view text) {
+  if (const FI_CHOICE* choice = item.AsChoice()) {
+    return choice->GetChoice(choice->FindTypedChoice(text)).text;
+  }
+  return std::string(text);
 }
 
 }  // namespace
@@ -58,7 +71,7 @@ bool CommitText(FI_BASE& item, int index, std::string_view text, EventCode event
   Screen().NoteCurrentEditor(&item, index);
   // Choices commit on leaving the editor; a press would step past the choice.
   const EventCode leave = event == field_event::kConfirm ? field_event::kFocusLost : event;
-  HeadlessEditor editor{std::string(text)};
+  HeadlessEditor editor{EditorText(item, text)};
   EventCode result = event;
   if (FI_INTEGER* number = item.AsInteger()) {
     editor.SetDecimals(number->Decimals());

@@ -1,8 +1,9 @@
 // The table of the 18 Edit forms, in Edit-menu order: each form's command
 // code, its menu text (which is also its title), the access level its menu
-// item needs, what makes it, and whether the final validation visits it.
-// The main window's Edit menu, its Edit commands, the final validation and
-// the printing of every form all read this one table.
+// item needs, what makes it, its layout, and whether the final validation
+// visits it. The main window's Edit menu, its Edit commands, the final
+// validation, the printing of every form and the field reference all read
+// this one table.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <span>
 
+#include "forms/form_layout.h"
 #include "toolkit/event.h"
 
 namespace qpt {
@@ -40,12 +42,14 @@ enum EditFormCode : EVENT_CODE {
 };
 
 using EditFormFactory = std::unique_ptr<EDIT_FORM> (*)();
+using EditFormLayout = std::span<const FORM_ELEMENT> (*)();
 
 struct EditForm {
   EditFormCode code;
   const char* menuText;   // the Edit item and the form's title
   std::int16_t level;     // access level the Edit item needs
   EditFormFactory create;
+  EditFormLayout layout;  // the table the form is made from
   bool finalValidation;   // visited by the final validation, in table order
 };
 

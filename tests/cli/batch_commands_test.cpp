@@ -65,7 +65,9 @@ TEST_F(BatchCommands, ARejectedValuePrintsItsMessageAndWritesNothing) {
   const std::string before = File("a.dat");
   const auto set = Run({"set", "a.dat", "nt=200"});
   EXPECT_EQ(set.status, 1);
-  EXPECT_EQ(set.err, "ERROR! Out of bounds - 200 is not a multiple of 103\n");
+  EXPECT_EQ(set.err,
+            "qpt set: nt on \"Network - Parameters\" (NT): ERROR! Out of bounds - 200 is not a "
+            "multiple of 103\nqpt set: 1 of 1 value refused; nothing was written\n");
   EXPECT_EQ(File("a.dat"), before);
   // One refusal among accepted values still writes nothing.
   EXPECT_EQ(Run({"set", "a.dat", "qSize=5", "nt=200"}).status, 1);
@@ -216,8 +218,8 @@ TEST_F(BatchCommands, AnEditedDumpSetsAConfiguration) {
   const auto bad = Run({"set", "a.dat", "--from", "bad.txt"});
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err,
-            "ERROR! Out of bounds - 200 is not a multiple of 103\n"
-            "qpt set: bad.txt line 2: nt = 200\n");
+            "qpt set: bad.txt line 2: nt on \"Network - Parameters\" (NT): ERROR! Out of bounds - "
+            "200 is not a multiple of 103\nqpt set: 1 of 2 values refused; nothing was written\n");
   Put("broken.txt", "qSize = 20\nnt 200\n");
   EXPECT_EQ(Run({"set", "a.dat", "--from", "broken.txt"}).status, 2);
   EXPECT_EQ(Run({"set", "a.dat", "--from", "missing.txt"}).status, 3);

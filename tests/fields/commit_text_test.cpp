@@ -69,10 +69,13 @@ TEST_F(CommitTextTest, RefusedBeforeTheProtocolWithAMessage) {
       {"row not in use", cell, 2, "5", "ERROR! Row 2 of tbl_n is not in use"},
       {"array", table, 0, "1", "ERROR! tbl is an array and has no value of its own"},
       {"text too long", label, 0, "123456789",
-       "ERROR! Function FI_STRING::SetValue\nString 123456789 should be no longer than 8"},
-      {"no such choice", parity, 0, "none", "ERROR! Str none is invalid in FI_ENUM::SetValueByStr()"},
+       "ERROR! \"123456789\" is 9 characters long; the field holds at most 8"},
+      {"no such choice", parity, 0, "nope",
+       "ERROR! \"nope\" is not a choice; the choices are \"Even\", \"Odd\", \"None\""},
+      {"a choice with more", parity, 0, "Odd one",
+       "ERROR! \"Odd one\" is not a choice; the choices are \"Even\", \"Odd\", \"None\""},
       {"no such button text", power, 0, "Medium",
-       "ERROR! Str Medium is invalid in FI_BUTT::SetValueByStr()"},
+       "ERROR! \"Medium\" is not a choice; the choices are \"High\", \"Low\""},
   };
   for (const auto& c : cases) {
     screen.Clear();
@@ -86,6 +89,34 @@ TEST_F(CommitTextTest, RefusedBeforeTheProtocolWithAMessage) {
   EXPECT_EQ(label->GetValue(0), "");
   EXPECT_EQ(parity->GetEnumString(0), "None");
   EXPECT_EQ(power->GetEnumString(0), "High");
+}
+
+TEST_F(CommitTextTest, ChoicesAreTypedInAnyCaseWithBlanksAround) {
+  const struct {
+    FI_BASE* item;
+    const char* text;
+    const char* chosen;
+  } cases[] = {
+      {parity, "odd", "Odd"},   {parity, "  EVEN ", "Even"}, {parity, "None", "None"},
+      {power, "low", "Low"},    {power, "\tHIGH", "High"},
+  };
+  for (const auto& c : cases) {
+    screen.Clear();
+    EXPECT_TRUE(CommitText(*c.item, 0, c.text)) << c.text << ": " << screen.FirstMessage().value_or("");
+    EXPECT_EQ(c.item->AsChoice()->GetEnumString(0), c.chosen) << c.text;
+  }
+}
+
+TEST(FindTypedChoiceTest, TwoChoicesThatDifferOnlyInCaseNeedTheExactText) {
+  FI_ENUM item("mode", nullptr, 3, 0, 0, 6);
+  item.SetChoice(0, "Area", 0);
+  item.SetChoice(1, "AREA", 1);
+  item.SetChoice(2, "Zone", 2);
+  EXPECT_EQ(item.FindTypedChoice("AREA"), 1);
+  EXPECT_EQ(item.FindTypedChoice("area"), -1);
+  EXPECT_EQ(item.FindTypedChoice(" zone"), 2);
+  EXPECT_EQ(item.FindTypedChoice(""), -1);
+  EXPECT_EQ(item.ChoiceList(), "\"Area\", \"AREA\", \"Zone\"");
 }
 
 TEST(ParseNumberTest, WhatANumberEditorReads) {

@@ -49,8 +49,8 @@ TEST_F(ValidateCommand, ExitStatusAndMessagesSayHowItWent) {
       {{"validate", "good.dat"}, 0, {"Final Validation Finished - Mapping now"}},
       {{"validate", "bad.dat"},
        1,
-       {"ERROR! Out of bounds - 89 is greater than 50",
-        "Refused on the form \"Unit - Identity\": ownIndNum = 89",
+       {"qpt validate: ownIndNum on \"Unit - Identity\" (Own Individual Number) = 89: "
+        "ERROR! Out of bounds - 89 is greater than 50\n",
         "Final Validation Error - Mapping aborted"}},
       {{"validate", "missing.dat"}, 3, {"ERROR! The File was not found, Please pick again"}},
       {{"validate", "notdata.dat"}, 3, {"notdata.dat"}},
@@ -81,30 +81,30 @@ TEST_F(ValidateCommand, RefusedConfigurationsNameTheRuleAndTheField) {
   struct Case {
     const char* name;
     std::vector<std::string> set;  // applied to good.dat, in order
-    std::string message, refused;
+    std::string refused;           // the field it stopped on, then its message
   } const cases[] = {
       {"a Regional network keeps the National area field length",
        {"ntType=\"Regional\""},
-       "ERROR! Out of bounds - 7 is greater than 4",
-       "Refused on the form \"Network - Identity\": areaFldLen = 7"},
+       "areaFldLen on \"Network - Identity\" (Area Field Length (LA)) = 7: "
+       "ERROR! Out of bounds - 7 is greater than 4\n"},
       {"a conventional channel outside the band of a new radio type",
        {"convChan_rxFreq[0]=146.5", "convChan_txFreq[0]=146.5",
         "radioType=\"Q7310-5XX(400-470MHz)\""},
-       "ERROR! Out of bounds - 146.50000 is less than 400.00000",
-       "Refused on the form \"Unit - Conventional Channels\": convChan_rxFreq[0] = 146.50000"},
+       "convChan_rxFreq[0] on \"Unit - Conventional Channels\" (Conventional Channel - Rx "
+       "Frequency) = 146.50000: ERROR! Out of bounds - 146.50000 is less than 400.00000\n"},
       // A block's stop pushes the next block's start past that block's stop.
       {"a trunked channel block whose start is past its stop",
        {"trunkChanBlk_chanStop[0]=100", "trunkChanBlk_chanStop[1]=200",
         "trunkChanBlk_rxFreq[1]=150.0125", "trunkChanBlk_txFreq[1]=155.0125",
         "trunkChanBlk_chanStop[2]=300", "trunkChanBlk_rxFreq[2]=160.0125",
         "trunkChanBlk_txFreq[2]=165.0125", "trunkChanBlk_chanStop[0]=250"},
-       "ERROR! Out of bounds - 200 is less than 251",
-       "Refused on the form \"Network - Trunked Channel Blocks\": trunkChanBlk_chanStop[1] = 200"},
+       "trunkChanBlk_chanStop[1] on \"Network - Trunked Channel Blocks\" (Trunked Channel Block "
+       "- Stop) = 200: ERROR! Out of bounds - 200 is less than 251\n"},
       {"the defaults, their channel block at 0 MHz",
        {},
-       "ERROR! Out of bounds - 0.00000 is less than 136.00000",
-       "Refused on the form \"Network - Trunked Channel Blocks\": trunkChanBlk_rxFreq[0] = "
-       "0.00000, which is not set: it takes 136.00000 to 174.00000"},
+       "trunkChanBlk_rxFreq[0] on \"Network - Trunked Channel Blocks\" (Trunked Channel Block - "
+       "Rx Frequency) = 0.00000: ERROR! Out of bounds - 0.00000 is less than 136.00000\n"
+       "qpt validate: trunkChanBlk_rxFreq[0] is not set: it takes 136.00000 to 174.00000\n"},
   };
   for (const Case& c : cases) {
     std::string file = "defaults.dat";
@@ -117,7 +117,7 @@ TEST_F(ValidateCommand, RefusedConfigurationsNameTheRuleAndTheField) {
     }
     const test::RunResult r = Run({"validate", file});
     EXPECT_EQ(r.status, 1) << c.name << "\n" << r.err;
-    EXPECT_EQ(r.err, c.message + "\n" + c.refused + "\nFinal Validation Error - Mapping aborted\n")
+    EXPECT_EQ(r.err, "qpt validate: " + c.refused + "Final Validation Error - Mapping aborted\n")
         << c.name;
   }
 }

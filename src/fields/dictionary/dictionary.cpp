@@ -77,4 +77,10 @@ void BuildDictionary(FIELD_LIST& list) {
   }
 }
 
+const char* ScaledUnit(const FI_INTEGER& number) {
+  if (number.ScaleFlags() & scale_flag::kMega) return "MHz";
+  if (number.ScaleFlags() & scale_flag::kKilo) return "kHz";
+  return "";
+}
+
 }  // namespace qpt

@@ -13,7 +13,13 @@
 namespace qpt {
 
 class FIELD_LIST;
+class FI_INTEGER;
 
 void BuildDictionary(FIELD_LIST& list);
+
+// The unit a number of the dictionary is shown in by its scale: frequencies
+// (stored in Hz, scale 1 000 000) in "MHz", spacings (scale 1 000) in "kHz";
+// "" for the others, whose forms say their unit if they have one.
+const char* ScaledUnit(const FI_INTEGER& number);
 
 }  // namespace qpt

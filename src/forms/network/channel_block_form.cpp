@@ -41,4 +41,6 @@ std::unique_ptr<EDIT_FORM> CreateChannelBlockForm() {
   return std::make_unique<CHANNEL_BLOCK_FORM>();
 }
 
+std::span<const FORM_ELEMENT> ChannelBlockFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -49,4 +49,6 @@ std::unique_ptr<EDIT_FORM> CreateFleetIdentityForm() {
   return std::make_unique<FLEET_IDENTITY_FORM>();
 }
 
+std::span<const FORM_ELEMENT> FleetIdentityFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "forms/edit_form.h"
 
@@ -16,5 +17,7 @@ class FLEET_IDENTITY_FORM : public EDIT_FORM {
 };
 
 std::unique_ptr<EDIT_FORM> CreateFleetIdentityForm();
+// The layout the form is made from.
+std::span<const FORM_ELEMENT> FleetIdentityFormLayout();
 
 }  // namespace qpt

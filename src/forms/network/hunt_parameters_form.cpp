@@ -52,4 +52,6 @@ std::unique_ptr<EDIT_FORM> CreateHuntParametersForm() {
   return std::make_unique<HUNT_PARAMETERS_FORM>();
 }
 
+std::span<const FORM_ELEMENT> HuntParametersFormLayout() { return kLayout; }
+
 }  // namespace qpt

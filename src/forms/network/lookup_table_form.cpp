@@ -40,4 +40,6 @@ std::unique_ptr<EDIT_FORM> CreateLookupTableForm() {
   return std::make_unique<LOOKUP_TABLE_FORM>();
 }
 
+std::span<const FORM_ELEMENT> LookupTableFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -35,4 +35,6 @@ std::unique_ptr<EDIT_FORM> CreateNetworkIdentityForm() {
   return std::make_unique<NETWORK_IDENTITY_FORM>();
 }
 
+std::span<const FORM_ELEMENT> NetworkIdentityFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -72,4 +72,6 @@ std::unique_ptr<EDIT_FORM> CreateNetworkParametersForm() {
   return std::make_unique<NETWORK_PARAMETERS_FORM>();
 }
 
+std::span<const FORM_ELEMENT> NetworkParametersFormLayout() { return kLayout; }
+
 }  // namespace qpt

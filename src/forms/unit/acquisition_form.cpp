@@ -46,4 +46,6 @@ std::unique_ptr<EDIT_FORM> CreateAcquisitionForm() {
   return std::make_unique<ACQUISITION_FORM>();
 }
 
+std::span<const FORM_ELEMENT> AcquisitionFormLayout() { return kLayout; }
+
 }  // namespace qpt

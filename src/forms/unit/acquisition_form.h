@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "forms/edit_form.h"
 
@@ -15,5 +16,7 @@ class ACQUISITION_FORM : public EDIT_FORM {
 };
 
 std::unique_ptr<EDIT_FORM> CreateAcquisitionForm();
+// The layout the form is made from.
+std::span<const FORM_ELEMENT> AcquisitionFormLayout();
 
 }  // namespace qpt

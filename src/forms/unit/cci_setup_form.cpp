@@ -49,4 +49,6 @@ CCI_SETUP_FORM::CCI_SETUP_FORM() : EDIT_FORM(kFormCciSetup, kLayout) {}
 
 std::unique_ptr<EDIT_FORM> CreateCciSetupForm() { return std::make_unique<CCI_SETUP_FORM>(); }
 
+std::span<const FORM_ELEMENT> CciSetupFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -43,4 +43,6 @@ std::unique_ptr<EDIT_FORM> CreateConventionalChannelForm() {
   return std::make_unique<CONVENTIONAL_CHANNEL_FORM>();
 }
 
+std::span<const FORM_ELEMENT> ConventionalChannelFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "forms/edit_form.h"
 
@@ -16,5 +17,7 @@ class CONVENTIONAL_CHANNEL_FORM : public EDIT_FORM {
 };
 
 std::unique_ptr<EDIT_FORM> CreateConventionalChannelForm();
+// The layout the form is made from.
+std::span<const FORM_ELEMENT> ConventionalChannelFormLayout();
 
 }  // namespace qpt

@@ -45,4 +45,6 @@ std::unique_ptr<EDIT_FORM> CreateDiallingFacilitiesForm() {
   return std::make_unique<DIALLING_FACILITIES_FORM>();
 }
 
+std::span<const FORM_ELEMENT> DiallingFacilitiesFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -41,4 +41,6 @@ ECONOMISER_FORM::ECONOMISER_FORM() : EDIT_FORM(kFormEconomiser, kLayout) {}
 
 std::unique_ptr<EDIT_FORM> CreateEconomiserForm() { return std::make_unique<ECONOMISER_FORM>(); }
 
+std::span<const FORM_ELEMENT> EconomiserFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -43,4 +43,6 @@ std::unique_ptr<EDIT_FORM> CreateExternalAlertForm() {
   return std::make_unique<EXTERNAL_ALERT_FORM>();
 }
 
+std::span<const FORM_ELEMENT> ExternalAlertFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -34,4 +34,6 @@ std::unique_ptr<EDIT_FORM> CreateExternalCallForm() {
   return std::make_unique<EXTERNAL_CALL_FORM>();
 }
 
+std::span<const FORM_ELEMENT> ExternalCallFormLayout() { return kLayout; }
+
 }  // namespace qpt

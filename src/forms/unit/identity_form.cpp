@@ -53,4 +53,6 @@ IDENTITY_FORM::IDENTITY_FORM()
 
 std::unique_ptr<EDIT_FORM> CreateIdentityForm() { return std::make_unique<IDENTITY_FORM>(); }
 
+std::span<const FORM_ELEMENT> IdentityFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -41,4 +41,6 @@ std::unique_ptr<EDIT_FORM> CreateMiscControlsForm() {
   return std::make_unique<MISC_CONTROLS_FORM>();
 }
 
+std::span<const FORM_ELEMENT> MiscControlsFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -34,4 +34,6 @@ PRESET_CALL_FORM::PRESET_CALL_FORM() : EDIT_FORM(kFormPresetCalls, kLayout) {}
 
 std::unique_ptr<EDIT_FORM> CreatePresetCallForm() { return std::make_unique<PRESET_CALL_FORM>(); }
 
+std::span<const FORM_ELEMENT> PresetCallFormLayout() { return kLayout; }
+
 }  // namespace qpt

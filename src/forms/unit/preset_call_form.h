@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "forms/edit_form.h"
 
@@ -15,5 +16,7 @@ class PRESET_CALL_FORM : public EDIT_FORM {
 };
 
 std::unique_ptr<EDIT_FORM> CreatePresetCallForm();
+// The layout the form is made from.
+std::span<const FORM_ELEMENT> PresetCallFormLayout();
 
 }  // namespace qpt

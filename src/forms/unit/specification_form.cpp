@@ -36,4 +36,6 @@ std::unique_ptr<EDIT_FORM> CreateSpecificationForm() {
   return std::make_unique<SPECIFICATION_FORM>();
 }
 
+std::span<const FORM_ELEMENT> SpecificationFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "forms/edit_form.h"
 
@@ -14,5 +15,7 @@ class SPECIFICATION_FORM : public EDIT_FORM {
 };
 
 std::unique_ptr<EDIT_FORM> CreateSpecificationForm();
+// The layout the form is made from.
+std::span<const FORM_ELEMENT> SpecificationFormLayout();
 
 }  // namespace qpt

@@ -31,4 +31,6 @@ std::unique_ptr<EDIT_FORM> CreateStatusLabelForm() {
   return std::make_unique<STATUS_LABEL_FORM>();
 }
 
+std::span<const FORM_ELEMENT> StatusLabelFormLayout() { return kLayout; }
+
 }  // namespace qpt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "forms/edit_form.h"
 
@@ -14,5 +15,7 @@ class STATUS_LABEL_FORM : public EDIT_FORM {
 };
 
 std::unique_ptr<EDIT_FORM> CreateStatusLabelForm();
+// The layout the form is made from.
+std::span<const FORM_ELEMENT> StatusLabelFormLayout();
 
 }  // namespace qpt
