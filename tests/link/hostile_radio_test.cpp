@@ -192,7 +192,7 @@ struct TypedWindowRun {
 bool ListRead(const UI_EVENT& e) { return e.type == kLinkDone && e.value == kKindItemList; }
 
 TEST(TypedBurst, CtrlWAndABurstOfCharactersCloseTheRadioWindow) {
-  TypedWindowRun run(kCommandRead);
+  TypedWindowRun run(kCmdRead);
   run.Run(ListRead);
   ASSERT_TRUE(run.wm.Contains(run.window));
   run.display->InjectKey(CtrlLetter('w'));
@@ -222,7 +222,7 @@ TEST(TypedBurst, PastingDuringAReadNeverStallsIt) {
   CountingErrors errors;
   wm.errorSystem = &errors;
   SmallMap small;
-  auto owned = std::make_unique<RADIO_WINDOW>(small.map, kCommandRead, events,
+  auto owned = std::make_unique<RADIO_WINDOW>(small.map, kCmdRead, events,
                                               [](std::int16_t) { return false; });
   RADIO_WINDOW* window = owned.get();
   wm.Add(std::move(owned));
