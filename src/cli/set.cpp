@@ -8,6 +8,7 @@
 #include "datafile/dump_text.h"
 #include "datafile/field_assign.h"
 #include "fields/field_list.h"
+#include "datafile/held_file.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -20,6 +21,11 @@
 
 namespace qpt::cli {
 namespace {
+
+// How long a set waits for another program to let go of the file: another
+// set is done in a fraction of a second; the interactive program holds the
+// file it has open for as long as it runs.
+constexpr std::chrono::seconds kSetWaitsForHolder{10};
 
 struct Assignment {
   std::string where;  // "" for the command line, else "DUMP line N"
@@ -144,6 +150,9 @@ int RunSet(int argc, char** argv) {
   const bool saveAs = file.empty() || !SameFile(target, file);
   if (saveAs && !MayWrite("set", target, force)) return kExitFile;
 
+  // Another program changing the file meanwhile would lose its change or
+  // this one's: the file is held from the load to the save.
+  HoldDataFilesForSaving(kSetWaitsForHolder);
   BatchSession session;
   session.TakeMessages();  // from here on each message is said with its field
   if (!file.empty()) {

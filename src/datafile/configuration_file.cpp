@@ -57,6 +57,14 @@ int SaveConfiguration(MAPLIST& map, const std::string& path, SaveCommand command
   return result;
 }
 
+namespace {
+
+std::string InUseMessage(const std::string& path) {
+  return FormatText("ERROR! %s is in use: another program has it open for saving.", path.c_str());
+}
+
+}  // namespace
+
 std::string LoadMessage(int result, const std::string& path) {
   if (result == kDataFileDone) return FormatText("Radio data read from %s.", path.c_str());
   if (result == kDataFileRefused) {
@@ -65,6 +73,7 @@ std::string LoadMessage(int result, const std::string& path) {
   if (result == kDataFileNotRegular) {
     return FormatText("ERROR! %s is not a data file: it is not a regular file.", path.c_str());
   }
+  if (result == kDataFileInUse) return InUseMessage(path);
   if (result == kDataFileTooLarge) {
     return FormatText("ERROR! %s is not a data file: it is larger than %zu bytes.", path.c_str(),
                       kMaxDataFileBytes);
@@ -74,6 +83,7 @@ std::string LoadMessage(int result, const std::string& path) {
 
 std::string SaveMessage(int result, const std::string& path, SaveCommand command) {
   if (result == kDataFileDone) return FormatText("Radio data written to %s.", path.c_str());
+  if (result == kDataFileInUse) return InUseMessage(path);
   if (command == SaveCommand::kSave) {
     return FormatText("The Program  failed to map & save the items in %s. It may be a read-only file.",
                   path.c_str());

@@ -1,10 +1,12 @@
 #include "datafile/data_file.h"
 
+#include "datafile/held_file.h"
 #include "datafile/product_check.h"
 #include "platform/replace_file.h"
 #include "codec/link_message.h"
 #include "radiodb/item_list.h"
 #include "radiodb/map_list.h"
+#include "platform/file_lock.h"
 #include "platform/regular_file.h"
 
 #include <algorithm>
@@ -111,13 +113,22 @@ int ReadItemsFile(ITEM_LIST& items, const std::string& path) {
 }
 
 int WriteDataFile(MAPLIST& map, const std::string& path) {
+  platform::FileLock lock;
+  if (!LockForSaving(path, lock)) return kDataFileInUse;
   map.FieldsToItems();
-  return WriteItemsFile(map.GetItemList(), path);
+  const int result = WriteItemsFile(map.GetItemList(), path);
+  if (result == kDataFileDone) KeepHeld(path, lock);
+  return result;
 }
 
 int ReadDataFile(MAPLIST& map, const std::string& path) {
+  platform::FileLock lock;
+  if (!LockForSaving(path, lock)) return kDataFileInUse;
   const int result = ReadItemsFile(map.GetItemList(), path);
-  if (result == kDataFileDone) map.ItemsToFields(kCmdLoad);
+  if (result == kDataFileDone) {
+    map.ItemsToFields(kCmdLoad);
+    KeepHeld(path, lock);
+  }
   return result;
 }
 

@@ -25,6 +25,9 @@ inline constexpr int kDataFileTruncated = 107;
 // never read, and a file larger than any data file, which is not read either.
 inline constexpr int kDataFileNotRegular = -2;
 inline constexpr int kDataFileTooLarge = -3;
+// Another program holds the file for saving (held_file.h) and did not let
+// go of it in time.
+inline constexpr int kDataFileInUse = -4;
 // Any other result is the record codec's fault code (105, 106, 107, 112) of
 // the first faulty message.
 
@@ -56,9 +59,11 @@ int WriteItemsFile(const ITEM_LIST& items, const std::string& path);
 int ReadItemsFile(ITEM_LIST& items, const std::string& path);
 
 // Save: FieldsToItems, then WriteItemsFile of the map list's items.
-int WriteDataFile(MAPLIST& map, const std::string& path);
 // Load: ReadItemsFile into the map list's items, then ItemsToFields as a
-// data file load (identity fields untouched) when all was read.
+// data file load (identity fields untouched) when all was read. Where the
+// program holds data files for saving (held_file.h), both first get hold of
+// the file, or give kDataFileInUse.
+int WriteDataFile(MAPLIST& map, const std::string& path);
 int ReadDataFile(MAPLIST& map, const std::string& path);
 
 }  // namespace qpt

@@ -4,6 +4,7 @@
 
 #include "datafile/configuration_file.h"
 #include "datafile/data_file.h"
+#include "datafile/held_file.h"
 #include "platform/beep.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -58,6 +59,7 @@ EVENT_CODE LoadData(MAIN_WINDOW& window, const UI_EVENT& event) {
 
 EVENT_CODE NewData(MAIN_WINDOW& window, const UI_EVENT& event) {
   if (!MayDiscardData(window)) return event.type;
+  ReleaseHeldDataFile();  // nothing is open for saving now
   window.SetFileName(kUntitled);
   ClearDataChanged();
   if (window.resetFields) window.resetFields();

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "datafile/configuration_file.h"
+#include "datafile/held_file.h"
 #include "platform/beep.h"
 #include "platform/memory.h"
 #include "platform/program_path.h"
@@ -83,6 +84,9 @@ int RunInteractive(int argc, char** argv) {
       ShowMessage(&app.WindowManager(), 0, "", " &OK ", "", "%s", text.c_str());
     };
     SetSettingsNotice(tell);
+    // The file open for saving is held against changes by other programs;
+    // one held by another is waited for a moment only.
+    HoldDataFilesForSaving(std::chrono::seconds(1));
     if (auto file = StartupDataFile(argc, argv)) LoadStartupFile(app, *file);
     if (!settingsNotice.empty()) {
       tell(settingsNotice);

@@ -1,4 +1,5 @@
 #include "support/run_qpt.h"
+#include "platform/file_lock.h"
 #include "datafile/configuration_file.h"
 #include "datafile/field_dump.h"
 
@@ -159,6 +160,43 @@ TEST_F(BatchCommands, WhatIsNoRegularFileIsRefusedAtOnce) {
             0u)
       << read.err;
   EXPECT_EQ(read.err.find("WARNING!", 1), std::string::npos) << "told once: " << read.err;
+}
+
+// Two sets of one file at the same time: each loads what the other saved, so
+// neither change is lost.
+TEST_F(BatchCommands, SetsOfOneFileAtOnceKeepBothChanges) {
+  const std::string qpt = std::string(QPT_BINARY_DIR) + "/src/qpt";
+  const std::string set = "'" + qpt + "' set a.dat ";
+  const std::string pair = "cd '" + dir_ + "' || exit 1; { " + set +
+                           "qSize=5 2>s1.err; echo $? >s1; } & { " + set +
+                           "nt=206 2>s2.err; echo $? >s2; } & wait";
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(Run({"new", "--force", "a.dat"}).status, 0);
+    test::CommandOutput(pair);
+    EXPECT_EQ(File("s1"), "0\n") << File("s1.err");
+    EXPECT_EQ(File("s2"), "0\n") << File("s2.err");
+    const std::string dump = Run({"dump", "a.dat"}).out;
+    EXPECT_NE(dump.find("\nqSize = 5\n"), std::string::npos);
+    EXPECT_NE(dump.find("\nnt = 206\n"), std::string::npos);
+  }
+}
+
+// A set waits while another program holds the file, and goes on once it is
+// let go.
+TEST_F(BatchCommands, ASetWaitsForTheProgramThatHoldsTheFile) {
+  const std::string before = File("a.dat");
+  platform::FileLock holder;
+  ASSERT_EQ(platform::LockFile(dir_ + "/a.dat", std::chrono::milliseconds(0), holder),
+            platform::LockResult::kLocked);
+  test::RunResult set;
+  std::thread run([&] { set = Run({"set", "a.dat", "nt=206"}); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  EXPECT_EQ(File("a.dat"), before);  // not while it is held
+  holder.Release();
+  run.join();
+  EXPECT_EQ(set.status, 0) << set.err;
+  EXPECT_NE(Run({"dump", "a.dat"}).out.find("\nnt = 206\n"), std::string::npos);
 }
 
 TEST_F(BatchCommands, UsageErrorsExitWith2) {
