@@ -14,6 +14,7 @@ int RunSimulate(int argc, char** argv);
 int RunValidate(int argc, char** argv);
 int RunDiff(int argc, char** argv);
 int RunPasswd(int argc, char** argv);
+int RunPorts(int argc, char** argv);
 int RunPrint(int argc, char** argv);
 
 namespace {
@@ -29,6 +30,8 @@ const Command kCommands[] = {
     {"validate", "run the final validation on a data file", RunValidate},
     {"diff", "print the fields in which two data files, or a file and a radio, differ", RunDiff},
     {"passwd", "list and change the password file of the access levels", RunPasswd},
+    {"ports", "list the serial ports of this machine and the COM names that point at them",
+     RunPorts},
     {"print", "print the forms of a data file as a service report", RunPrint},
 };
 

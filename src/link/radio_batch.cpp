@@ -7,6 +7,7 @@
 #include "link/radio_procedure.h"
 #include "platform/serial_port.h"
 #include "platform/terminal.h"
+#include "settings/settings_keys.h"
 #include "toolkit/display/headless_display.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/termination_device.h"
@@ -20,7 +21,9 @@ constexpr int kBarWidth = 40;
 // as a log would want it, a line per step and per tenth of its items.
 class TerminalView : public RadioView {
  public:
-  TerminalView() : tty_(platform::StandardErrorIsTerminal()) {}
+  // `port` names the port in every message: "COM1 (/dev/ttyS0)".
+  explicit TerminalView(std::string port)
+      : tty_(platform::StandardErrorIsTerminal()), port_(std::move(port)) {}
   ~TerminalView() override { EndLine(); }
 
   void SetStatus(std::string_view text) override {
@@ -49,7 +52,7 @@ class TerminalView : public RadioView {
     std::fprintf(stderr, "%-28s %.*s\n", kLabels[static_cast<std::size_t>(index)],
                  static_cast<int>(text.size()), text.data());
   }
-  void ShowMessage(std::string_view text) override { Line(text); }
+  void ShowMessage(std::string_view text) override { Line(port_ + ": " + std::string(text)); }
 
  private:
   void Line(std::string_view text) {
@@ -74,33 +77,52 @@ class TerminalView : public RadioView {
   int percent_ = 0;
   int tenths_ = 0;  // of the current step, the last tenth told
   std::string status_;
+  std::string port_;
 };
+
+// The device a run uses and how its messages name it.
+struct RunPort {
+  std::int16_t number;
+  std::string device;
+  std::string label;
+};
+
+RunPort PortOf(const std::string& device) {
+  if (!device.empty()) return {ComPortOf(device), device, PortLabel(ComPortOf(device), device)};
+  const std::int16_t port = ReadComPort();
+  const std::string path = ReadComDevice(port);
+  return {port, path, PortLabel(port, path)};
+}
 
 }  // namespace
 
 RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command,
                                const RadioBatchOptions& options) {
   const std::string& device = options.device;
+  const RunPort port = PortOf(device);
+  TerminalView view(port.label);
+  RadioBatchResult result;
+  // Only a device another process really holds is in use; the message says
+  // which device and who has it.
+  if (const platform::DeviceHolder holder = platform::FindDeviceHolder(port.device); holder.held) {
+    result.message = "ERROR! The port is already in use by " + holder.Describe() + ".";
+    view.ShowMessage(result.message);
+    return result;
+  }
   const auto display = UI_HEADLESS_DISPLAY::Text();
   UI_EVENT_MANAGER events(display.get());
   IO_MSG::PortResolver resolver;
-  RadioProcedure::PortCheck check;
-  if (!device.empty()) {
-    resolver = [device](std::int16_t) { return device; };
-    check = [device](std::int16_t) { return platform::DeviceHeldByOtherProcess(device); };
-  }
+  if (!device.empty()) resolver = [device](std::int16_t) { return device; };
   auto* io = static_cast<IO_MSG*>(events.Add(std::make_unique<IO_MSG>(resolver)));
   // SIGINT, SIGTERM and SIGHUP close the radio window, which takes the radio
   // out of programming mode and closes the port.
   auto* signals = static_cast<TERMINATION_DEVICE*>(events.Add(std::make_unique<TERMINATION_DEVICE>(
       TERMINATION_DEVICE::Ending{E_FORM_CLOSE_REQUEST, false, true})));
-  TerminalView view;
-  RadioProcedure procedure(map, command, events, view, check);
+  RadioProcedure procedure(map, command, events, view, [](std::int16_t) { return false; });
   if (!device.empty()) procedure.UsePort(1);
   procedure.UseTrace(options.trace);
   if (options.safe) procedure.UseSafety(options.safety);
 
-  RadioBatchResult result;
   bool closing = false;
   events.Put(UI_EVENT(S_CURRENT));
   for (;;) {
@@ -136,11 +158,10 @@ RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command,
 
 RadioBatchResult RunRadioCommand(const char* name, MAPLIST& map, EVENT_CODE command,
                                  const RadioBatchOptions& options) {
-  const std::string& device = options.device;
   RadioBatchResult result = RunRadioBatch(map, command, options);
   if (result.done) return result;
   if (!result.systemError.empty()) {
-    std::fprintf(stderr, "qpt %s: %s: %s\n", name, device.empty() ? "the port" : device.c_str(),
+    std::fprintf(stderr, "qpt %s: %s: %s\n", name, PortOf(options.device).label.c_str(),
                  result.systemError.c_str());
   }
   if (result.interrupted) std::fprintf(stderr, "qpt %s: interrupted; the port was closed\n", name);

@@ -14,10 +14,11 @@
 namespace qpt::platform {
 namespace {
 
-// A UUCP lock file names the holder's process id, as text or as a binary int.
-bool LiveLockFile(const std::string& path) {
+// The process id a UUCP lock file names, as text or as a binary int, when
+// that process is alive and not this one; else 0.
+long LiveLockFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) return 0;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   long pid = std::strtol(text.c_str(), nullptr, 10);
   if (pid <= 0 && text.size() == sizeof(int)) {
@@ -25,36 +26,26 @@ bool LiveLockFile(const std::string& path) {
     text.copy(reinterpret_cast<char*>(&binary), sizeof binary);
     pid = binary;
   }
-  if (pid <= 0 || pid == getpid()) return false;
-  return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+  if (pid <= 0 || pid == getpid()) return 0;
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM ? pid : 0;
 }
 
-bool LockedByFile(const std::string& device) {
+long LockingProcess(const std::string& device) {
   const std::string name = device.substr(device.find_last_of('/') + 1);
   for (const char* dir : {"/run/lock/", "/var/lock/"}) {
-    if (LiveLockFile(std::string(dir) + "LCK.." + name)) return true;
+    if (const long pid = LiveLockFile(std::string(dir) + "LCK.." + name)) return pid;
   }
-  return false;
+  return 0;
 }
 
-bool ExclusiveOpenRefused(const std::string& device) {
-  const int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd >= 0) {
-    close(fd);
-    return false;
-  }
-  return errno == EBUSY;
-}
-
-// Another process with a descriptor open on the device (what fuser finds).
-bool OpenElsewhere(const std::string& device) {
-  struct stat target {};
-  if (stat(device.c_str(), &target) != 0 || !S_ISCHR(target.st_mode)) return false;
+// Another process with a descriptor open on the device (what fuser finds):
+// its id, or 0.
+long OpenElsewhere(const struct stat& target) {
   DIR* proc = opendir("/proc");
-  if (proc == nullptr) return false;
+  if (proc == nullptr) return 0;
   const std::string self = std::to_string(getpid());
-  bool found = false;
-  while (!found) {
+  long found = 0;
+  while (found == 0) {
     const dirent* e = readdir(proc);
     if (e == nullptr) break;
     const std::string pid = e->d_name;
@@ -69,7 +60,7 @@ bool OpenElsewhere(const std::string& device) {
       if (f->d_name[0] == '.') continue;
       if (stat((fdDir + "/" + f->d_name).c_str(), &st) == 0 && S_ISCHR(st.st_mode) &&
           st.st_rdev == target.st_rdev) {
-        found = true;
+        found = std::strtol(pid.c_str(), nullptr, 10);
         break;
       }
     }
@@ -79,11 +70,45 @@ bool OpenElsewhere(const std::string& device) {
   return found;
 }
 
+std::string CommandOf(long pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/comm");
+  std::string name;
+  std::getline(in, name);
+  return name;
+}
+
+DeviceHolder Held(long pid) {
+  DeviceHolder holder;
+  holder.held = true;
+  holder.pid = pid;
+  if (pid > 0) holder.command = CommandOf(pid);
+  return holder;
+}
+
 }  // namespace
 
-bool DeviceHeldByOtherProcess(const std::string& device) {
-  if (device.empty()) return false;
-  return LockedByFile(device) || ExclusiveOpenRefused(device) || OpenElsewhere(device);
+DeviceHolder FindDeviceHolder(const std::string& device) {
+  if (device.empty()) return {};
+  if (const long pid = LockingProcess(device)) return Held(pid);
+  // Only a terminal is a serial port someone can hold: that /dev/null or a
+  // file is open elsewhere says nothing about the radio's port.
+  struct stat target {};
+  if (stat(device.c_str(), &target) != 0 || !S_ISCHR(target.st_mode)) return {};
+  const int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == EBUSY ? Held(OpenElsewhere(target)) : DeviceHolder{};
+  const bool terminal = isatty(fd) == 1;
+  close(fd);
+  if (!terminal) return {};
+  if (const long pid = OpenElsewhere(target)) return Held(pid);
+  return {};
+}
+
+bool DeviceHeldByOtherProcess(const std::string& device) { return FindDeviceHolder(device).held; }
+
+std::string DeviceHolder::Describe() const {
+  if (!held) return {};
+  if (pid <= 0) return "another process";
+  return "process " + std::to_string(pid) + (command.empty() ? "" : " (" + command + ")");
 }
 
 }  // namespace qpt::platform

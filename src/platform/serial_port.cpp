@@ -1,5 +1,7 @@
 #include "platform/serial_port.h"
 
+#include "platform/serial_ports.h"
+
 #include <fcntl.h>
 #include <libserialport.h>
 #include <linux/serial.h>
@@ -210,6 +212,22 @@ int SerialPort::Fail(int code, int err) {
   return code;
 }
 
+int SerialPort::OpenFailed(const std::string& device, int err) {
+  const int code = Fail(CodeForErrno(err), err);
+  // What the technician can do about it: which group may open the port, or
+  // who holds it.
+  if (err == EACCES || err == EPERM) {
+    if (const std::string advice = PermissionAdvice(device); !advice.empty()) {
+      systemError_ += "; " + advice;
+    }
+  } else if (err == EBUSY) {
+    if (const DeviceHolder holder = FindDeviceHolder(device); holder.held) {
+      systemError_ += "; held by " + holder.Describe();
+    }
+  }
+  return code;
+}
+
 int SerialPort::Open(const std::string& device, int baud) {
   if (backend_) return Fail(kSerialAlreadyOpen, 0);
   if (device.empty()) return Fail(kSerialInvalidPort, 0);
@@ -219,14 +237,14 @@ int SerialPort::Open(const std::string& device, int baud) {
     if (sp_open(port, SP_MODE_READ_WRITE) != SP_OK) {
       const int err = errno;
       sp_free_port(port);
-      return Fail(CodeForErrno(err), err);
+      return OpenFailed(device, err);
     }
     auto b = std::make_unique<LibSerialBackend>(port);
     if (LibSerialBackend::Configure(port, baud) != 0) return Fail(kSerialBadBaudRate, errno);
     backend_ = std::move(b);
   } else {
     const int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Fail(CodeForErrno(errno), errno);
+    if (fd < 0) return OpenFailed(device, errno);
     auto b = std::make_unique<TermiosBackend>(fd);
     if (!isatty(fd)) return Fail(kSerialInvalidPort, ENOTTY);
     if (TermiosBackend::Configure(fd, baud) != 0) return Fail(kSerialBadBaudRate, errno);

@@ -66,14 +66,26 @@ class SerialPort {
 
  private:
   int Fail(int code, int err);
+  int OpenFailed(const std::string& device, int err);
 
   std::unique_ptr<Backend> backend_;
   std::string systemError_;
 };
 
-// True when a process other than this one holds the device: a live lock file
-// (LCK..name in /run/lock or /var/lock), an exclusive open that refuses us, or
-// an open descriptor of another process on the same device.
+// Who holds a serial device, if another process does.
+struct DeviceHolder {
+  bool held = false;
+  long pid = 0;          // 0 when the holder is not known (an exclusive open refused us)
+  std::string command;   // its name, as /proc gives it
+  // "process 1234 (minicom)", "another process", or empty when not held.
+  std::string Describe() const;
+};
+
+// Another process holds the device when a live lock file names it (LCK..name
+// in /run/lock or /var/lock), or the device is a terminal that an exclusive
+// open keeps from us or that another process has open. A device that is no
+// terminal (/dev/null, a file) is held by no one: it is simply no serial port.
+DeviceHolder FindDeviceHolder(const std::string& device);
 bool DeviceHeldByOtherProcess(const std::string& device);
 
 }  // namespace qpt::platform

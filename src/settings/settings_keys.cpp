@@ -54,6 +54,18 @@ std::string ReadComDevice(std::int16_t port) {
   return path;
 }
 
+std::int16_t ComPortOf(const std::string& device) {
+  for (std::int16_t port = 1; port <= 2; ++port) {
+    if (!device.empty() && ReadComDevice(port) == device) return port;
+  }
+  return 0;
+}
+
+std::string PortLabel(std::int16_t port, const std::string& device) {
+  if (port != 1 && port != 2) return device;
+  return "COM" + std::to_string(port) + " (" + device + ")";
+}
+
 namespace {
 
 // The printer port a key names ("LPT1" 0 .. "LPT3" 2, any letter case);

@@ -65,6 +65,13 @@ std::string ReadTracePath();
 // COM2DEVICE, or its default; an empty text for any other port number.
 std::string ReadComDevice(std::int16_t port);
 
+// The COM port (1 or 2) whose device is `device`, or 0 when neither names it.
+std::int16_t ComPortOf(const std::string& device);
+
+// How a message names a port: "COM1 (/dev/ttyS0)", or the device alone when
+// no COM port names it.
+std::string PortLabel(std::int16_t port, const std::string& device);
+
 // The printer port prints go to: 0 LPT1, 1 LPT2, 2 LPT3. PRINTERPORT when
 // it names one, else the Defaults dialog's LPTPORT, else LPT1.
 std::int16_t ReadPrinterPort();

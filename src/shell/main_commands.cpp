@@ -74,6 +74,7 @@ constexpr MainCommandRow kRows[] = {
     {kCmdDos, kCmdDos, RunDosShell},
     {kCmdPrint, kCmdPrint, PrintAll},
     {kCmdColours, kCmdColours, OpenColours},
+    {kCmdDefaults, kCmdDefaults, OpenDefaults},
     {kCmdNew, kCmdNew, NewData},
     {kCmdLoad, kCmdLoad, LoadData},
     {kCmdSaveAsNoValidation, kCmdSaveAsNoValidation, SaveDataAs},

@@ -4,6 +4,7 @@
 #include "state/state.h"
 #include "toolkit/window_manager.h"
 #include "utility/colour_window.h"
+#include "utility/defaults_dialog.h"
 #include "utility/form_print.h"
 
 namespace qpt {
@@ -19,6 +20,13 @@ EVENT_CODE OpenColours(MAIN_WINDOW& window, const UI_EVENT& event) {
 EVENT_CODE PrintAll(MAIN_WINDOW& window, const UI_EVENT& event) {
   if (window.windowManager == nullptr) return event.type;
   PrintAllForms(*window.windowManager);
+  return event.type;
+}
+
+EVENT_CODE OpenDefaults(MAIN_WINDOW& window, const UI_EVENT& event) {
+  if (window.windowManager != nullptr) {
+    window.windowManager->Add(std::make_unique<DEFAULTS_WINDOW>());
+  }
   return event.type;
 }
 

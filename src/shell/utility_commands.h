@@ -1,4 +1,4 @@
-// The Utility menu's print and colour commands.
+// The Utility menu's print, colour and defaults commands.
 #pragma once
 
 #include "toolkit/event.h"
@@ -14,5 +14,8 @@ EVENT_CODE OpenColours(MAIN_WINDOW& window, const UI_EVENT& event);
 // kCmdPrint: every Edit form printed in Edit-menu order, then the
 // printer check.
 EVENT_CODE PrintAll(MAIN_WINDOW& window, const UI_EVENT& event);
+
+// 10005 Defaults: the Defaults dialog.
+EVENT_CODE OpenDefaults(MAIN_WINDOW& window, const UI_EVENT& event);
 
 }  // namespace qpt

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,14 +17,13 @@
 #include "fields/field_list.h"
 #include "platform/file_system.h"
 #include "shell/main_menu.h"
-#include "shell/shell_fixture.h"
 #include "state/state.h"
-#include "support/run_qpt.h"
 #include "toolkit/button.h"
 #include "toolkit/fields.h"
 #include "toolkit/frame.h"
 #include "toolkit/keys.h"
 #include "toolkit/list.h"
+#include "utility_fixture.h"
 
 namespace qpt::test {
 namespace {
@@ -62,32 +60,10 @@ class RefusingFileSystem : public platform::FileSystem {
   std::vector<platform::FileRoot> roots;
 };
 
-// Records every message and question; answers questions from a list
-// (" &OK " when it runs out).
-class Answers : public UI_ERROR_SYSTEM {
- public:
-  void ReportError(UI_WINDOW_MANAGER&, const std::string& text) override { texts.push_back(text); }
-  bool AskQuestion(UI_WINDOW_MANAGER&, const std::string& text) override {
-    texts.push_back(text);
-    if (answers.empty()) return true;
-    const bool answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::vector<std::string> texts;
-  std::deque<bool> answers;
-};
-
-class FileWindowTest : public ShellTest {
+class FileWindowTest : public UtilityTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    char name[] = "/tmp/qpt-file-window-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    dir_ = name;
-    // The settings file is the working directory's.
-    old_ = fs::current_path();
-    fs::current_path(dir_);
+    UtilityTest::SetUp();
     for (const char* sub : {"data", "data/sub", "data/.hidden", "home", "stick"}) {
       fs::create_directory(dir_ + "/" + sub);
     }
@@ -103,31 +79,12 @@ class FileWindowTest : public ShellTest {
     Settings("FILEPATH = \"" + data_ + "\"\n");
   }
   void TearDown() override {
-    if (app_ != nullptr) app_->WindowManager().errorSystem = &app_->MessageWindow();
-    ShellTest::TearDown();
+    UtilityTest::TearDown();
     platform::SetFileSystem(previous_);
-    fs::current_path(old_);
-    fs::remove_all(dir_);
   }
-  static void Settings(const std::string& text) { WriteFile("RCF.INI", text); }
 
   // The program with the file window open for the command.
-  FILE_WINDOW& Open(EVENT_CODE command) {
-    if (app_ == nullptr) {
-      Make();
-      app_->WindowManager().errorSystem = &answers_;
-    }
-    app_->EventManager().Put(UI_EVENT(command));
-    Pump();
-    auto* window = dynamic_cast<FILE_WINDOW*>(app_->WindowManager().First());
-    EXPECT_NE(window, nullptr) << Shown();
-    return *window;
-  }
-  // Puts an event to the window and works it off.
-  void Send(EVENT_CODE code, const std::string& text = "") {
-    app_->EventManager().Put(UI_EVENT(code, text));
-    Pump();
-  }
+  FILE_WINDOW& Open(EVENT_CODE command) { return *UtilityTest::Open<FILE_WINDOW>(command); }
   // Types into the name field and presses Enter there.
   void Enter(FILE_WINDOW& w, const std::string& text) {
     w.NameField().SetText(text);
@@ -141,11 +98,9 @@ class FileWindowTest : public ShellTest {
   }
   using Names = std::vector<std::string>;
 
-  std::string dir_, data_;
-  fs::path old_;
+  std::string data_;
   RefusingFileSystem fs_;
   platform::FileSystem* previous_ = nullptr;
-  Answers answers_;
 };
 
 TEST(FileNameRules, MaskExtensionAndForbiddenCharacters) {
