@@ -16,6 +16,7 @@ int RunDiff(int argc, char** argv);
 int RunPasswd(int argc, char** argv);
 int RunPorts(int argc, char** argv);
 int RunPrint(int argc, char** argv);
+int RunFleet(int argc, char** argv);
 
 namespace {
 
@@ -33,6 +34,7 @@ const Command kCommands[] = {
     {"ports", "list the serial ports of this machine and the COM names that point at them",
      RunPorts},
     {"print", "print the forms of a data file as a service report", RunPrint},
+    {"fleet", "check a table of each radio's values of a fleet against a template", RunFleet},
 };
 
 }  // namespace

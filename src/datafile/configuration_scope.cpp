@@ -1,5 +1,6 @@
 #include "datafile/configuration_scope.h"
 
+#include "datafile/configuration_file.h"
 #include "fields/field_list.h"
 #include "state/state.h"
 
@@ -18,5 +19,17 @@ ConfigurationScope::~ConfigurationScope() {
 }
 
 void ConfigurationScope::ShowError(std::string_view text) { screen_->ShowError(text); }
+
+ConfigurationTurn::ConfigurationTurn(CONFIGURATION& data, std::int16_t& format)
+    : fields_(&Fields()), format_(format), previousFormat_(newDatabaseFormat) {
+  SetFields(&data.Fields());
+  newDatabaseFormat = format;
+}
+
+ConfigurationTurn::~ConfigurationTurn() {
+  format_ = newDatabaseFormat;
+  SetFields(fields_);
+  newDatabaseFormat = previousFormat_;
+}
 
 }  // namespace qpt

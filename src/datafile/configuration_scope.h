@@ -12,6 +12,7 @@
 
 namespace qpt {
 
+class CONFIGURATION;
 class FIELD_LIST;
 
 class ConfigurationScope : public HeadlessScreen {
@@ -30,6 +31,25 @@ class ConfigurationScope : public HeadlessScreen {
   FieldScreen* screen_;
   std::int16_t format_;
   std::int16_t changes_;
+};
+
+// One of several configurations kept side by side (the rows of a fleet
+// table, each programmed on a port of its own) put in use for a while: its
+// field list and its database layout flag are the process's until the end
+// of the turn. Then those in use before come back, and the flag as the turn
+// left it (a radio's version check sets it) is kept in `format` for the
+// configuration's next turn.
+class ConfigurationTurn {
+ public:
+  ConfigurationTurn(CONFIGURATION& data, std::int16_t& format);
+  ~ConfigurationTurn();
+  ConfigurationTurn(const ConfigurationTurn&) = delete;
+  ConfigurationTurn& operator=(const ConfigurationTurn&) = delete;
+
+ private:
+  FIELD_LIST* fields_;
+  std::int16_t& format_;
+  std::int16_t previousFormat_;
 };
 
 }  // namespace qpt

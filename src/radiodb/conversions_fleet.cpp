@@ -31,17 +31,6 @@ HighestNumberCode HighestGroupCode(const MapContext& ctx) {
   return CodeHighestNumber(true, highest, ctx.GroupBase(), PreferredGroupClass(highest), true);
 }
 
-// Ident of a number n of the own fleet and back, both offset by the digit
-// class of the fleet's highest individual number, so that any number read
-// is written back to the ident it came from.
-std::int32_t IndividualIdent(const MapContext& ctx, std::int32_t n) {
-  return n + ctx.FleetBase() - FirstIndividualNumber(ctx.StoredValue("highIndNumInFt"));
-}
-
-std::int32_t IndividualNumber(const MapContext& ctx, std::int32_t ident) {
-  return ident - ctx.FleetBase() + FirstIndividualNumber(ctx.StoredValue("highIndNumInFt"));
-}
-
 }  // namespace
 
 void WriteFleetPrefix(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
@@ -122,13 +111,13 @@ void ReadHighestGroup(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 
 void WriteDispatcher(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   const std::int32_t number = ctx.StoredValue("primeDespNum");
-  OrWord(item, 0, number == 0 ? 0u : static_cast<std::uint32_t>(IndividualIdent(ctx, number)));
+  OrWord(item, 0, number == 0 ? 0u : static_cast<std::uint32_t>(ctx.IndividualIdent(number)));
   item.position = 2;
 }
 
 void ReadDispatcher(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   const std::uint16_t word = GetWord(item, 0);
-  ctx.SetStoredValue("primeDespNum", word == 0 ? 0 : IndividualNumber(ctx, word));
+  ctx.SetStoredValue("primeDespNum", word == 0 ? 0 : ctx.IndividualNumber(word));
   item.position = 2;
 }
 
@@ -138,7 +127,7 @@ void WriteEmergencyAddress(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
   const std::int32_t number = ctx.StoredValue("primeEmergAdrNumber");
   if (number != 0) {
     item.OrData(0, static_cast<std::uint8_t>(ctx.StoredValue("ftNumPref") - kFleetPrefixBase));
-    OrWord(item, 1, static_cast<std::uint32_t>(IndividualIdent(ctx, number)));
+    OrWord(item, 1, static_cast<std::uint32_t>(ctx.IndividualIdent(number)));
   } else {
     item.OrData(0, static_cast<std::uint8_t>(ctx.StoredValue("primeEmergAdrPrefix")));
     OrWord(item, 1, static_cast<std::uint32_t>(ctx.StoredValue("primeEmergAdrIdent")));
@@ -150,7 +139,7 @@ void ReadEmergencyAddress(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
   const std::int32_t prefix = item.GetData(0);
   const std::int32_t ident = GetWord(item, 1);
   const std::int32_t highest = ctx.StoredValue("highIndNumInFt");
-  const std::int32_t number = IndividualNumber(ctx, ident);
+  const std::int32_t number = ctx.IndividualNumber(ident);
   const bool ownFleet = prefix + kFleetPrefixBase == ctx.StoredValue("ftNumPref") &&
                         number >= FirstIndividualNumber(highest) && number <= highest;
   ctx.SetStoredValue("primeEmergAdrNumber", ownFleet ? number : 0);

@@ -8,10 +8,6 @@ namespace qpt::conv {
 
 namespace {
 
-std::int32_t IndividualOffsetOfFleet(const MapContext& ctx) {
-  return FirstIndividualNumber(ctx.StoredValue("highIndNumInFt"));
-}
-
 std::int32_t GroupOffsetOfFleet(const MapContext& ctx) {
   return FirstGroupNumber(ctx.StoredValue("highGpNumInFt"));
 }
@@ -38,15 +34,12 @@ void WriteGroupAddress(const MapContext& ctx, RADIO_ITEM& item, int at, const Ad
 }  // namespace
 
 void WriteOwnIndividual(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  const std::int32_t ident =
-      ctx.StoredValue("ownIndNum") + ctx.FleetBase() - IndividualOffsetOfFleet(ctx);
-  OrWord(item, 0, static_cast<std::uint32_t>(ident));
+  OrWord(item, 0, static_cast<std::uint32_t>(ctx.IndividualIdent(ctx.StoredValue("ownIndNum"))));
   item.position = 2;
 }
 
 void ReadOwnIndividual(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
-  ctx.SetStoredValue("ownIndNum",
-                     GetWord(item, 0) - ctx.FleetBase() + IndividualOffsetOfFleet(ctx));
+  ctx.SetStoredValue("ownIndNum", ctx.IndividualNumber(GetWord(item, 0)));
   item.position = 2;
 }
 
@@ -75,15 +68,14 @@ void ReadOwnGroup(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int row) {
 // Ranges: 0 stays 0, any other number is stored as its ident.
 void WriteIndividualRange(MapContext& ctx, FI_BASE& field, RADIO_ITEM& item, int) {
   const std::int32_t n = ctx.StoredValue(field.Identifier());
-  OrWord(item, 0, n == 0 ? 0u : static_cast<std::uint32_t>(n + ctx.FleetBase() -
-                                                           IndividualOffsetOfFleet(ctx)));
+  OrWord(item, 0, n == 0 ? 0u : static_cast<std::uint32_t>(ctx.IndividualIdent(n)));
   item.position = 2;
 }
 
 void ReadIndividualRange(MapContext& ctx, RADIO_ITEM& item, FI_BASE& field, int) {
   const std::uint16_t word = GetWord(item, 0);
   ctx.SetStoredValue(field.Identifier(),
-                     word == 0 ? 0 : word - ctx.FleetBase() + IndividualOffsetOfFleet(ctx));
+                     word == 0 ? 0 : ctx.IndividualNumber(word));
   item.position = 2;
 }
 

@@ -13,6 +13,14 @@ bool MapContext::InsertRow(std::string_view arrayId, int position) {
 
 std::int32_t MapContext::FleetBase() const { return FleetBaseIdent(StoredValue("ftIndNum")); }
 
+std::int32_t MapContext::IndividualIdent(std::int32_t n) const {
+  return qpt::IndividualIdent(n, StoredValue("ftIndNum"), StoredValue("highIndNumInFt"));
+}
+
+std::int32_t MapContext::IndividualNumber(std::int32_t ident) const {
+  return qpt::IndividualNumber(ident, StoredValue("ftIndNum"), StoredValue("highIndNumInFt"));
+}
+
 std::int32_t MapContext::GroupBase() const {
   const std::int32_t group = StoredValue("ftGpNum");
   return group != 0 ? FleetBaseIdent(group) : 0;

@@ -34,6 +34,11 @@ class MapContext : public ValuesByIdentifier {
   // fleet (of ftGpNum; 0 when the fleet has no group number).
   std::int32_t FleetBase() const;
   std::int32_t GroupBase() const;
+  // Ident of a number n of the own fleet and back (IndividualIdent), both
+  // offset by the digit class of the fleet's highest individual number, so
+  // that any number read is written back to the ident it came from.
+  std::int32_t IndividualIdent(std::int32_t n) const;
+  std::int32_t IndividualNumber(std::int32_t ident) const;
   // The band of the current radioType; null for a code no row carries.
   const RadioTypeBand* Band() const { return FindRadioTypeBand(ChoiceCode("radioType")); }
   std::int32_t FirstIf() const;

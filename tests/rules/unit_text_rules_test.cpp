@@ -130,6 +130,22 @@ TEST(Numbering, FleetBaseIdentBothWays) {
   }
 }
 
+// A radio's address on the air: the ident of its number in its fleet. Two
+// fleets whose idents overlap give two numbers the same ident.
+TEST(Numbering, IndividualIdentBothWays) {
+  struct Case {
+    std::int32_t number, fleet, highest, ident;
+  };
+  const std::vector<Case> cases = {
+      {20, 2001, 89, 2},   {25, 2001, 89, 7},     {89, 2001, 89, 71},  {20, 2006, 89, 12},
+      {30, 2001, 89, 12},  {200, 2001, 250, 2},   {250, 2001, 250, 52}, {20, 6050, 20, 8100},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IndividualIdent(c.number, c.fleet, c.highest), c.ident) << c.number << " " << c.fleet;
+    EXPECT_EQ(IndividualNumber(c.ident, c.fleet, c.highest), c.number) << c.ident << " " << c.fleet;
+  }
+}
+
 TEST(Numbering, ChannelRasterAndLargestInBits) {
   EXPECT_TRUE(OnChannelRaster(136'006'250));
   EXPECT_TRUE(OnChannelRaster(136'005'000));

@@ -23,6 +23,14 @@ std::int32_t FirstIndividualNumber(std::int32_t highest) {
 
 std::int32_t FirstGroupNumber(std::int32_t highest) { return GroupOffset(DigitClass(highest)); }
 
+std::int32_t IndividualIdent(std::int32_t number, std::int32_t fleet, std::int32_t highest) {
+  return NarrowToStored(std::int64_t{number} + FleetBaseIdent(fleet) - FirstIndividualNumber(highest));
+}
+
+std::int32_t IndividualNumber(std::int32_t ident, std::int32_t fleet, std::int32_t highest) {
+  return NarrowToStored(std::int64_t{ident} - FleetBaseIdent(fleet) + FirstIndividualNumber(highest));
+}
+
 HighestNumberCode CodeHighestNumber(bool group, std::int32_t highest, std::int32_t base,
                                     int preferred, bool zeroIsNone) {
   const auto code = [&](int digitClass) {

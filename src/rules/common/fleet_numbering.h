@@ -36,6 +36,12 @@ std::int32_t GroupOffset(int digitClass);
 std::int32_t FirstIndividualNumber(std::int32_t highest);
 std::int32_t FirstGroupNumber(std::int32_t highest);
 
+// The ident of individual number n of fleet number `fleet` whose highest
+// individual number is `highest`, and the number of an ident of that fleet.
+// With the fleet number prefix, the ident is a radio's address on the air.
+std::int32_t IndividualIdent(std::int32_t number, std::int32_t fleet, std::int32_t highest);
+std::int32_t IndividualNumber(std::int32_t ident, std::int32_t fleet, std::int32_t highest);
+
 // How a fleet's highest number goes to the radio: a digits flag (the digit
 // class) and the ident word highest - first + base. Reading takes the class
 // from the flag, so a number can come back from either class, also one
