@@ -121,7 +121,7 @@ int RunSimulate(int argc, char** argv) {
     return kExitFile;
   }
   // SIGINT, SIGTERM and SIGHUP stop the radio; its link goes with it.
-  const int stop = platform::InstallTerminationHandlers(/*interrupt=*/true);
+  const int stop = platform::InstallTerminationHandlers();
   if (stop < 0) {
     std::cerr << "qpt simulate: cannot watch for signals\n";
     return kExitLink;

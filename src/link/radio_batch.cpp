@@ -114,10 +114,10 @@ RadioBatchResult RunRadioBatch(MAPLIST& map, EVENT_CODE command,
   IO_MSG::PortResolver resolver;
   if (!device.empty()) resolver = [device](std::int16_t) { return device; };
   auto* io = static_cast<IO_MSG*>(events.Add(std::make_unique<IO_MSG>(resolver)));
-  // SIGINT, SIGTERM and SIGHUP close the radio window, which takes the radio
-  // out of programming mode and closes the port.
+  // A termination signal closes the radio window, which takes the radio out
+  // of programming mode and closes the port.
   auto* signals = static_cast<TERMINATION_DEVICE*>(events.Add(std::make_unique<TERMINATION_DEVICE>(
-      TERMINATION_DEVICE::Ending{E_FORM_CLOSE_REQUEST, false, true})));
+      TERMINATION_DEVICE::Ending{E_FORM_CLOSE_REQUEST, false})));
   RadioProcedure procedure(map, command, events, view, [](std::int16_t) { return false; });
   if (!device.empty()) procedure.UsePort(1);
   procedure.UseTrace(options.trace);

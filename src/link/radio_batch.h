@@ -28,7 +28,7 @@ struct RadioBatchOptions {
   ProgramSafety safety;
 };
 
-// command: kCmdRead or kCmdProgram. SIGINT, SIGTERM and SIGHUP cancel
+// command: kCmdRead or kCmdProgram. A termination signal (SIGINT, ...) cancels
 // the run as Escape does (the port is closed in order). Progress goes to
 // standard error: a bar on a terminal, else a line per step and per tenth of
 // its items.

@@ -14,13 +14,29 @@ volatile sig_atomic_t receivedSignal = 0;
 int wakeRead = -1;
 int wakeWrite = -1;
 
+// What the program does with a signal whose default would end it on the
+// spot, leaving a radio in programming mode and the terminal raw.
+enum class Reaction {
+  kEnd,     // recorded: the program ends in order
+  kIgnore,  // a write into a closed pipe fails with EPIPE and is reported
+};
+
 // One signal the handler is installed for, and what was there before.
 struct Watched {
   int number;
+  Reaction reaction;
   bool installed = false;
   struct sigaction saved {};
 };
-Watched watched[] = {{SIGTERM}, {SIGHUP}, {SIGINT}};
+// SIGINT and SIGQUIT come from the keyboard of a batch command's terminal;
+// the interactive program's raw terminal gives Ctrl+C and Ctrl+\ as keys, so
+// there only kill sends them. SIGUSR1 and SIGUSR2 mean nothing to the
+// program: they end it in order like the others.
+Watched watched[] = {
+    {SIGTERM, Reaction::kEnd},  {SIGHUP, Reaction::kEnd},  {SIGINT, Reaction::kEnd},
+    {SIGQUIT, Reaction::kEnd},  {SIGUSR1, Reaction::kEnd}, {SIGUSR2, Reaction::kEnd},
+    {SIGPIPE, Reaction::kIgnore},
+};
 
 extern "C" void OnTerminationSignal(int sig) {
   const int savedErrno = errno;
@@ -51,9 +67,11 @@ bool AnyInstalled() {
 void Install(Watched& w) {
   if (w.installed) return;
   struct sigaction sa {};
-  sa.sa_handler = OnTerminationSignal;
+  sa.sa_handler = w.reaction == Reaction::kEnd ? OnTerminationSignal : SIG_IGN;
   sigemptyset(&sa.sa_mask);
-  for (const Watched& other : watched) sigaddset(&sa.sa_mask, other.number);
+  for (const Watched& other : watched) {
+    if (other.reaction == Reaction::kEnd) sigaddset(&sa.sa_mask, other.number);
+  }
   // No SA_RESTART: a blocking wait returns so the loop can see the request.
   sa.sa_flags = 0;
   w.installed = sigaction(w.number, &sa, &w.saved) == 0;
@@ -61,12 +79,10 @@ void Install(Watched& w) {
 
 }  // namespace
 
-int InstallTerminationHandlers(bool interrupt) {
+int InstallTerminationHandlers() {
   if (!MakeWakePipe()) return -1;
   if (!AnyInstalled()) ClearTerminationSignal();  // not ours: no handler was there
-  for (Watched& w : watched) {
-    if (w.number != SIGINT || interrupt) Install(w);
-  }
+  for (Watched& w : watched) Install(w);
   return wakeRead;
 }
 

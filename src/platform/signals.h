@@ -1,18 +1,18 @@
-// SIGTERM and SIGHUP, and for a batch command SIGINT, end the program in
-// order instead of killing it on the spot: the handler only records the
-// signal and wakes whoever waits (the main loop, a batch radio run, the
-// simulated radio). One mechanism for every part of the program.
+// SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1 and SIGUSR2 end the program in
+// order instead of killing it on the spot (a radio taken out of programming
+// mode, the terminal given back, exit status 128 + the signal): the handler
+// only records the signal and wakes whoever waits (the main loop, a batch
+// radio run, the simulated radio). SIGPIPE is ignored: a write into a closed
+// pipe fails and says so. One mechanism for every part of the program.
 #pragma once
 
 namespace qpt::platform {
 
-// Installs the handlers for SIGTERM and SIGHUP, and for SIGINT too when
-// `interrupt` is set: a batch command stops on Ctrl+C, while the interactive
-// program reads Ctrl+C as a key. Returns a descriptor that becomes readable
-// when a signal arrives (for poll()), or -1 when it cannot be made. The first
+// Installs the handlers. Returns a descriptor that becomes readable when a
+// signal arrives (for poll()), or -1 when it cannot be made. The first
 // installation forgets a signal recorded before; installing again returns
-// the same descriptor (and adds SIGINT when asked).
-int InstallTerminationHandlers(bool interrupt = false);
+// the same descriptor.
+int InstallTerminationHandlers();
 
 // Puts the handlers that were there before InstallTerminationHandlers back.
 void RemoveTerminationHandlers();

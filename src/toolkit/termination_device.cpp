@@ -8,7 +8,7 @@ namespace qpt {
 TERMINATION_DEVICE::TERMINATION_DEVICE(Ending ending)
     : UI_DEVICE(E_TERMINATION, D_ON),
       ending_(ending),
-      fd_(platform::InstallTerminationHandlers(ending.interrupt)) {}
+      fd_(platform::InstallTerminationHandlers()) {}
 
 TERMINATION_DEVICE::~TERMINATION_DEVICE() { platform::RemoveTerminationHandlers(); }
 

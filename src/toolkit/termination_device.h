@@ -2,8 +2,8 @@
 // (platform/signals.h): an event-manager device that waits on the signal
 // pipe and then puts its end event once, so that the program shuts down in
 // order from wherever it waits. The interactive program ends on L_EXIT put
-// ahead of the queue; a batch radio run, which SIGINT ends as well, closes
-// its radio window with a close request.
+// ahead of the queue; a batch radio run closes its radio window with a close
+// request.
 #pragma once
 
 #include "toolkit/device.h"
@@ -15,7 +15,6 @@ class TERMINATION_DEVICE : public UI_DEVICE {
   struct Ending {
     EVENT_CODE code = L_EXIT;  // the event put
     bool front = true;         // put ahead of what the queue holds
-    bool interrupt = false;    // SIGINT ends it too
   };
   // Installs the signal handlers; the destructor removes them.
   explicit TERMINATION_DEVICE(Ending ending);

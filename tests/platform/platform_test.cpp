@@ -138,46 +138,51 @@ bool Readable(int fd) {
 }
 
 TEST(TerminationSignals, RecordTheSignalAndWakeThePoller) {
-  struct Case {
-    int sig;
-    bool interrupt;  // a batch command: SIGINT ends it too
-  };
-  for (const Case c : {Case{SIGTERM, false}, Case{SIGHUP, false}, Case{SIGINT, true}}) {
-    const int fd = platform::InstallTerminationHandlers(c.interrupt);
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2}) {
+    const int fd = platform::InstallTerminationHandlers();
     ASSERT_GE(fd, 0);
-    EXPECT_EQ(platform::InstallTerminationHandlers(c.interrupt), fd)
-        << "installing twice keeps one pipe";
+    EXPECT_EQ(platform::InstallTerminationHandlers(), fd) << "installing twice keeps one pipe";
     EXPECT_EQ(platform::TerminationSignal(), 0);
     EXPECT_FALSE(Readable(fd));
-    raise(c.sig);  // handled, so the test process lives on
-    EXPECT_EQ(platform::TerminationSignal(), c.sig);
-    EXPECT_TRUE(Readable(fd));
+    raise(sig);  // handled, so the test process lives on
+    EXPECT_EQ(platform::TerminationSignal(), sig) << strsignal(sig);
+    EXPECT_TRUE(Readable(fd)) << strsignal(sig);
     platform::DrainTerminationWakeup();
     EXPECT_FALSE(Readable(fd));
-    EXPECT_EQ(platform::TerminationSignal(), c.sig) << "draining keeps the request";
+    EXPECT_EQ(platform::TerminationSignal(), sig) << "draining keeps the request";
     platform::ClearTerminationSignal();
     EXPECT_EQ(platform::TerminationSignal(), 0);
     platform::RemoveTerminationHandlers();
   }
-  for (const int sig : {SIGTERM, SIGINT}) {
+  for (const int sig : {SIGTERM, SIGINT, SIGQUIT, SIGUSR1, SIGPIPE}) {
     struct sigaction now {};
     sigaction(sig, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL) << "removal puts the old handler back";
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << strsignal(sig) << ": removal puts the old handler back";
   }
 }
 
-// The interactive program leaves SIGINT alone (Ctrl+C is a key there); a
-// signal recorded while no handler was ours is forgotten by the next
-// installation.
-TEST(TerminationSignals, InterruptOnlyWhenAskedAndNoStaleRequest) {
+TEST(TerminationSignals, ABrokenPipeIsAnErrorNotTheEnd) {
   platform::InstallTerminationHandlers();
-  struct sigaction now {};
-  sigaction(SIGINT, nullptr, &now);
-  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[0]);
+  const char byte = 1;
+  errno = 0;
+  EXPECT_EQ(write(fds[1], &byte, 1), -1);  // the process lives on
+  EXPECT_EQ(errno, EPIPE);
+  EXPECT_EQ(platform::TerminationSignal(), 0);
+  close(fds[1]);
+  platform::RemoveTerminationHandlers();
+}
+
+// A signal recorded while no handler was ours is forgotten by the next
+// installation.
+TEST(TerminationSignals, NoStaleRequest) {
+  platform::InstallTerminationHandlers();
   raise(SIGHUP);
   platform::RemoveTerminationHandlers();
   ASSERT_EQ(platform::TerminationSignal(), SIGHUP);
-  platform::InstallTerminationHandlers(true);
+  platform::InstallTerminationHandlers();
   EXPECT_EQ(platform::TerminationSignal(), 0);
   platform::RemoveTerminationHandlers();
 }

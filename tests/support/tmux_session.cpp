@@ -83,6 +83,12 @@ bool TmuxSession::Run(const std::string& arguments, const std::string& env, int 
 
 std::string TmuxSession::Screen() const { return CommandOutput(tmux_ + "capture-pane -p -t qpt"); }
 
+std::string TmuxSession::Pane(const std::string& format) const {
+  std::string out = CommandOutput(tmux_ + "display-message -p -t qpt '" + format + "'");
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
 std::string TmuxSession::WaitFor(const std::string& text, bool shown) const {
   std::string screen;
   for (int i = 0; i < 200; ++i) {

@@ -33,6 +33,9 @@ class TmuxSession {
   void Stop();
 
   std::string Screen() const;
+  // A property of the pane, as tmux formats name it ("#{pane_pid}",
+  // "#{pane_tty}"), without its line end.
+  std::string Pane(const std::string& format) const;
   // Waits (up to 10 s) until the screen shows, or no longer shows, `text`;
   // returns the screen as it was last read.
   std::string WaitFor(const std::string& text, bool shown = true) const;
