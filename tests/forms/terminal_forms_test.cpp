@@ -1,74 +1,37 @@
-// The forms in a real terminal: `qpt -t` in an 80 x 25 tmux pane, the
-// "Unit - Identity" form opened from the Edit menu and used with the keys a
-// technician presses, read back with capture-pane.
+// The forms in a real terminal: `qpt -t` in an 80 x 25 tmux pane, forms
+// opened from the Edit menu and used with the keys a technician presses,
+// read back with capture-pane, and what was saved read back with qpt dump.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/run_qpt.h"
+#include "support/tmux_session.h"
 
 namespace qpt {
 namespace {
 
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    pclose(p);
-  }
-  return out;
-}
-
 class TerminalForms : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is missing";
-    const std::string binary = std::string(QPT_BINARY_DIR) + "/src/qpt";
-    ASSERT_EQ(access(binary.c_str(), X_OK), 0) << binary << " is not built";
-    char tmpl[] = "/tmp/qpt-forms-tmux-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    binary_ = binary;
-    static int sessions = 0;
-    tmux_ = "LANG=C.UTF-8 tmux -u -L qpt-forms-" + std::to_string(getpid()) + "-" +
-            std::to_string(++sessions) + " ";
+    std::string why;
+    if (!test::TmuxSession::Available(why)) GTEST_SKIP() << why;
+    session_ = std::make_unique<test::TmuxSession>();
+    ASSERT_FALSE(session_->Dir().empty());
+    dir_ = session_->Dir();
   }
-  // `qpt -t` and its further arguments, in the test's directory.
-  void Start(const std::string& arguments = "") {
-    // An empty password table: no password is asked.
-    test::WriteFile(dir_ + "/none.passwd", "");
-    test::WriteFile(dir_ + "/RCF.INI", "PASSWORDFILE = \"" + dir_ + "/none.passwd\"\n");
-    const std::string script = dir_ + "/run.sh";
-    std::ofstream(script) << "cd '" << dir_ << "' && '" << binary_ << "' -t " << arguments
-                          << "\necho \"EXIT=$?\"\nsleep 60\n";
-    ASSERT_EQ(
-        std::system((tmux_ + "new-session -d -s qpt -x 80 -y 25 'sh " + script + "'").c_str()), 0);
-  }
-  void TearDown() override {
-    if (!tmux_.empty()) std::system((tmux_ + "kill-server >/dev/null 2>&1").c_str());
-    if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
-  }
+  void TearDown() override { session_.reset(); }
 
-  std::string Screen() { return Output(tmux_ + "capture-pane -p -t qpt"); }
+  // `qpt -t` and its further arguments, in the test's directory.
+  void Start(const std::string& arguments = "") { ASSERT_TRUE(session_->Start(arguments)); }
+  std::string Screen() { return session_->Screen(); }
   // Waits (up to 10 s) until the screen shows, or no longer shows, `text`.
   std::string WaitFor(const std::string& text, bool shown = true) {
-    std::string screen;
-    for (int i = 0; i < 200; ++i) {
-      screen = Screen();
-      if ((screen.find(text) != std::string::npos) == shown) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return screen;
+    return session_->WaitFor(text, shown);
   }
   // Waits (up to 10 s) until the line holding `label` also holds `value`.
   std::string WaitForValue(const std::string& label, const std::string& value) {
@@ -80,21 +43,68 @@ class TerminalForms : public ::testing::Test {
     }
     return screen;
   }
-  void Keys(const std::string& keys) { std::system((tmux_ + "send-keys -t qpt " + keys).c_str()); }
+  void Keys(const std::string& keys) { session_->Keys(keys); }
+  void Type(const std::string& text) { session_->Type(text); }
   static bool Has(const std::string& screen, const std::string& text) {
-    return screen.find(text) != std::string::npos;
+    return test::TmuxSession::Has(screen, text);
   }
-  // The line of the screen holding `text`, or "".
   static std::string LineWith(const std::string& screen, const std::string& text) {
-    const std::size_t at = screen.find(text);
-    if (at == std::string::npos) return {};
-    const std::size_t start = screen.rfind('\n', at);
-    const std::size_t end = screen.find('\n', at);
-    return screen.substr(start == std::string::npos ? 0 : start + 1,
-                         end == std::string::npos ? std::string::npos : end - start - 1);
+    return test::TmuxSession::LineWith(screen, text);
+  }
+  // The screen's lines, from the top.
+  std::vector<std::string> Lines() {
+    std::vector<std::string> out(1);
+    for (char ch : Screen()) {
+      if (ch == '\n') {
+        out.emplace_back();
+      } else {
+        out.back() += ch;
+      }
+    }
+    return out;
+  }
+  // Waits (up to 5 s) until line `line` of the screen holds `cells` at
+  // `column`; returns what it held last. The borders are three bytes each in
+  // UTF-8: the cell at column c starts at byte c + 2.
+  std::string WaitForCells(std::size_t line, std::size_t column, const std::string& cells) {
+    std::string held;
+    for (int i = 0; i < 100; ++i) {
+      const std::vector<std::string> lines = Lines();
+      const std::string& text = line < lines.size() ? lines[line] : std::string{};
+      held = text.size() > column + 2 ? text.substr(column + 2, cells.size()) : std::string{};
+      if (held == cells) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return held;
   }
 
-  std::string dir_, tmux_, binary_;
+  // Esc on the open form, and Yes to its validation: the form (which shows
+  // `formText`) closes and the Edit menu drops down again.
+  void CloseValidated(const std::string& formText) {
+    Keys("Escape");
+    ASSERT_TRUE(Has(WaitFor("Perform Validation?"), "Perform Validation?")) << Screen();
+    Keys("y");
+    WaitFor(formText, false);
+    EXPECT_TRUE(Has(WaitFor("Unit - Preset Calls"), "Unit - Preset Calls")) << Screen();
+  }
+  // From the Edit menu: File > Save without the final validation, then Quit;
+  // the program ends with status 0.
+  void SaveAndQuit() {
+    Keys("Escape M-f");
+    WaitFor("Save As..");
+    Keys("Down Enter");
+    ASSERT_TRUE(Has(WaitFor("Run Final Validation?"), "Run Final Validation?")) << Screen();
+    Keys("n");
+    const std::string screen = WaitFor("Radio data written to");
+    EXPECT_TRUE(Has(screen, "Radio data written to")) << screen;
+    Keys("M-q");
+    WaitFor("Exit QPT");
+    Keys("Enter");
+    ASSERT_TRUE(Has(WaitFor("EXIT="), "EXIT=0")) << Screen();
+  }
+
+  std::unique_ptr<test::TmuxSession> session_;
+  std::string dir_;
 };
 
 TEST_F(TerminalForms, IdentityFormRefusesValidatesAndCloses) {
@@ -200,22 +210,9 @@ TEST_F(TerminalForms, AnEditedValueIsSavedToTheFileItCameFrom) {
   EXPECT_TRUE(Has(screen, "ERROR! Out of bounds - 90 is greater")) << screen;
   Keys("Enter");
   WaitFor("ERROR! Out of bounds", false);
-  Keys("6 6 Enter Escape");
-  ASSERT_TRUE(Has(WaitFor("Perform Validation?"), "Perform Validation?")) << Screen();
-  Keys("y");
-  WaitFor("Own Individual Number", false);
-  WaitFor("Unit - Preset Calls");
-  Keys("Escape M-f");
-  WaitFor("Save As..");
-  Keys("Down Enter");
-  ASSERT_TRUE(Has(WaitFor("Run Final Validation?"), "Run Final Validation?")) << Screen();
-  Keys("n");
-  screen = WaitFor("Radio data written to");
-  EXPECT_TRUE(Has(screen, "Radio data written to")) << screen;
-  Keys("M-q");
-  WaitFor("Exit QPT");
-  Keys("Enter");
-  ASSERT_TRUE(Has(WaitFor("EXIT="), "EXIT=0")) << Screen();
+  Keys("6 6 Enter");
+  CloseValidated("Own Individual Number");
+  SaveAndQuit();
   const test::RunResult dump = test::RunQpt(dir_, {"dump", "radio.dat"});
   ASSERT_EQ(dump.status, 0) << dump.err;
   EXPECT_TRUE(Has(dump.out, "ownIndNum = 66\n")) << dump.out;
@@ -235,76 +232,98 @@ TEST_F(TerminalForms, PresetCallsRowsAreAddedLabelledAndDeleted) {
   Keys("Down Down Down Enter");
   std::string screen = WaitFor("DESP Button Call String");
   ASSERT_TRUE(Has(screen, "Preset Call numbers (maximum of 100 definitions)")) << screen;
-  const auto lines = [this] {
-    std::vector<std::string> out;
-    std::string line;
-    for (char ch : Screen()) {
-      if (ch == '\n') {
-        out.push_back(line);
-        line.clear();
-      } else {
-        line += ch;
-      }
-    }
-    out.push_back(line);
-    return out;
-  };
-  ASSERT_GE(lines().size(), 25u);
-  EXPECT_TRUE(lines()[24].ends_with("\u2518")) << "bottom-right corner\n" << screen;
+  ASSERT_GE(Lines().size(), 25u);
+  EXPECT_TRUE(Lines()[24].ends_with("\u2518")) << "bottom-right corner\n" << screen;
   // Row r of the table is on screen line 8 + r; its number at column 7, its
   // label at column 21.
-  const auto row = [&](int r) { return lines()[static_cast<std::size_t>(8 + r)]; };
-  const auto cells = [](const std::string& line, std::size_t column, std::size_t count) {
-    // The borders are three bytes each in UTF-8: one cell, three bytes.
-    return line.size() > column + 2 ? line.substr(column + 2, count) : std::string{};
-  };
   Keys("Tab F2");
   WaitFor("!", false);
-  EXPECT_EQ(cells(row(0), 7, 2), "0 ") << Screen();
+  EXPECT_EQ(WaitForCells(8, 7, "0 "), "0 ") << Screen();
   Keys("F2");
-  for (int i = 0; i < 100 && cells(row(1), 7, 2) != "1 "; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  EXPECT_EQ(cells(row(1), 7, 2), "1 ") << Screen();
+  EXPECT_EQ(WaitForCells(9, 7, "1 "), "1 ") << Screen();
   // The new row has the focus: on to its label.
   Keys("Tab a b c Tab");
-  screen = WaitFor("ABC");
-  EXPECT_EQ(cells(row(1), 21, 8), "ABC     ") << screen;
+  EXPECT_EQ(WaitForCells(9, 21, "ABC     "), "ABC     ") << Screen();
   // Back from row 1's call string to row 0's label: CAB keys as ABC does.
   Keys("BTab BTab BTab BTab c a b Enter");
   screen = WaitFor("has already been used");
   EXPECT_TRUE(Has(screen, "ERROR! The preset call string label")) << screen;
   Keys("Enter");
   WaitFor("has already been used", false);
-  EXPECT_EQ(cells(row(0), 21, 8), "        ") << Screen();
+  EXPECT_EQ(WaitForCells(8, 21, "        "), "        ") << Screen();
   // F3 on row 0: row 1 moves up.
   Keys("F3");
-  for (int i = 0; i < 100 && cells(row(0), 7, 2) != "1 "; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  EXPECT_EQ(cells(row(0), 7, 2), "1 ") << Screen();
-  EXPECT_EQ(cells(row(0), 21, 3), "ABC") << Screen();
-  EXPECT_EQ(cells(row(1), 7, 2), "  ") << Screen();
-  Keys("Escape");
-  ASSERT_TRUE(Has(WaitFor("Perform Validation?"), "Perform Validation?")) << Screen();
-  Keys("y");
-  WaitFor("DESP Button Call String", false);
-  WaitFor("Unit - Preset Calls");
-  Keys("Escape M-f");
-  WaitFor("Save As..");
-  Keys("Down Enter");
-  ASSERT_TRUE(Has(WaitFor("Run Final Validation?"), "Run Final Validation?")) << Screen();
-  Keys("n");
-  WaitFor("Radio data written to");
-  Keys("M-q");
-  WaitFor("Exit QPT");
-  Keys("Enter");
-  ASSERT_TRUE(Has(WaitFor("EXIT="), "EXIT=0")) << Screen();
+  EXPECT_EQ(WaitForCells(8, 7, "1 "), "1 ") << Screen();
+  EXPECT_EQ(WaitForCells(8, 21, "ABC"), "ABC") << Screen();
+  EXPECT_EQ(WaitForCells(9, 7, "  "), "  ") << Screen();
+  CloseValidated("DESP Button Call String");
+  SaveAndQuit();
   const test::RunResult dump = test::RunQpt(dir_, {"dump", "radio.dat"});
   ASSERT_EQ(dump.status, 0) << dump.err;
   EXPECT_TRUE(Has(dump.out, "presetNum.rows = 1\n")) << dump.out;
   EXPECT_TRUE(Has(dump.out, "presetNum_num[0] = 1\n")) << dump.out;
   EXPECT_TRUE(Has(dump.out, "presetNum_label[0] = \"ABC\"\n")) << dump.out;
+}
+
+// The channel blocks at level 4, the level their editors need, given by the
+// password of a file made with qpt passwd: a stop moved into the next block
+// pushes that block's start on, a receive frequency whose range overlaps the
+// other block's is refused with its message and the old one is back; saved,
+// the file holds the pushed start and the old frequency.
+TEST_F(TerminalForms, ChannelBlockStopPushesTheNextStartAndAnOverlapIsRefused) {
+  ASSERT_EQ(test::RunQpt(dir_, {"new", "base.dat"}).status, 0);
+  // Blocks 1-100 at 136.0125 MHz and 101-200 at 150.0125 MHz.
+  ASSERT_EQ(test::RunQpt(dir_, {"set", "base.dat", "-o", "radio.dat", "trunkChanBlk.rows=2",
+                                "trunkChanBlk_chanStop[0]=100", "trunkChanBlk_chanStop[1]=200",
+                                "trunkChanBlk_rxFreq[0]=136.0125", "trunkChanBlk_txFreq[0]=146.0125",
+                                "trunkChanBlk_rxFreq[1]=150.0125", "trunkChanBlk_txFreq[1]=155.0125"})
+                .status,
+            0);
+  test::WriteFile(dir_ + "/RCF.INI", "PASSWORDFILE = \"" + dir_ + "/level.passwd\"\n");
+  const test::RunResult added = test::RunQpt(dir_, {"passwd", "add", "4"}, "kestrel\n");
+  ASSERT_EQ(added.status, 0) << added.err;
+  session_->askPassword = true;
+  Start("radio.dat");
+  ASSERT_TRUE(Has(WaitFor("Enter Password"), "Enter Password")) << Screen();
+  Type("kestrel");
+  Keys("Enter");
+  WaitFor("Enter Password", false);
+  Keys("M-e");
+  WaitFor("Network - Trunked Channel Blocks");
+  Keys("Up Enter");  // the last Edit item
+  std::string screen = WaitFor("(maximum of 30 blocks)");
+  ASSERT_TRUE(Has(screen, "CHANNEL              RECEIVER               TRANSMITTER")) << screen;
+  // Block r is on screen line 7 + r: its start at column 4, its stop at 11,
+  // its receive frequency at 20.
+  EXPECT_EQ(WaitForCells(8, 4, "101 "), "101 ") << screen;
+
+  // Block 0's stop to 150: block 1 starts at 151 and still stops at 200.
+  Keys("Tab 1 5 0 Enter");
+  EXPECT_EQ(WaitForCells(7, 11, "150 "), "150 ") << Screen();
+  EXPECT_EQ(WaitForCells(8, 4, "151 "), "151 ") << Screen();
+  EXPECT_EQ(WaitForCells(8, 11, "200 "), "200 ") << Screen();
+
+  // Block 1's receive frequency at 137.25 MHz: block 0 reaches 136.0125 +
+  // 149 x 12.5 kHz = 137.875 MHz, so the ranges overlap.
+  Keys("Tab Tab Tab Tab Tab Tab Tab Tab");  // on through block 0 to block 1's frequency
+  Type("137.25");
+  Keys("Enter");
+  screen = WaitFor("may overlap the frequency range");
+  EXPECT_TRUE(Has(screen, "No frequency range defined by a receive")) << screen;
+  EXPECT_TRUE(Has(screen, "of any other receive block.")) << screen;
+  Keys("Enter");
+  WaitFor("may overlap the frequency range", false);
+  EXPECT_EQ(WaitForCells(8, 20, "150.01250"), "150.01250") << Screen();
+
+  CloseValidated("(maximum of 30 blocks)");
+  SaveAndQuit();
+  const test::RunResult dump = test::RunQpt(dir_, {"dump", "radio.dat"});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  for (const char* line : {"trunkChanBlk.rows = 2\n", "trunkChanBlk_chanStop[0] = 150\n",
+                           "trunkChanBlk_chanStart[1] = 151\n", "trunkChanBlk_chanStop[1] = 200\n",
+                           "trunkChanBlk_rxFreq[1] = 150.01250\n"}) {
+    EXPECT_TRUE(Has(dump.out, line)) << line << dump.out;
+  }
 }
 
 }  // namespace
