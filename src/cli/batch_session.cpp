@@ -1,6 +1,7 @@
 #include "cli/batch_session.h"
 
 #include "cli/commands.h"
+#include "datafile/dump_text.h"
 #include "link/link_trace.h"
 #include "platform/program_path.h"
 #include "shell/application.h"
@@ -86,7 +87,7 @@ bool TraceReady(const std::string& command, const RadioBatchOptions& options) {
   std::string error;
   if (options.trace.empty() || TraceWritable(options.trace, error)) return true;
   std::fprintf(stderr, "qpt %s: cannot write the trace file %s: %s\n", command.c_str(),
-               options.trace.c_str(), error.c_str());
+               ShownName(options.trace).c_str(), error.c_str());
   return false;
 }
 
@@ -94,7 +95,7 @@ bool MayWrite(const std::string& command, const std::string& path, bool force) {
   std::error_code ec;
   if (force || !std::filesystem::exists(path, ec)) return true;
   std::fprintf(stderr, "qpt %s: %s already exists; give --force to overwrite it\n",
-               command.c_str(), path.c_str());
+               command.c_str(), ShownName(path).c_str());
   return false;
 }
 

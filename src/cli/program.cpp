@@ -9,6 +9,7 @@
 
 #include "cli/batch_session.h"
 #include "cli/commands.h"
+#include "datafile/dump_text.h"
 #include "cli/validate.h"
 #include "link/link_events.h"
 #include "link/radio_batch.h"
@@ -29,7 +30,7 @@ int ProgramStatus(const RadioBatchResult& result, const std::string& file) {
     std::fprintf(stderr,
                  "qpt program: every item was written, but the run failed before its end; "
                  "qpt diff %s --port DEV tells whether the radio holds it\n",
-                 file.c_str());
+                 ShownName(file).c_str());
   }
   return kExitLink;
 }

@@ -38,7 +38,8 @@ struct Assignment {
 bool ReadDump(const std::string& path, std::vector<Assignment>& out, int& status) {
   std::ifstream in(path);
   if (!in) {
-    std::fprintf(stderr, "qpt set: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "qpt set: cannot read %s: %s\n", ShownName(path).c_str(),
+                 std::strerror(errno));
     status = kExitFile;
     return false;
   }
@@ -46,10 +47,11 @@ bool ReadDump(const std::string& path, std::vector<Assignment>& out, int& status
   for (std::string text; std::getline(in, text);) {
     ++number;
     if (IsDumpComment(text)) continue;
-    Assignment a{path + " line " + std::to_string(number), text, {}};
+    Assignment a{ShownName(path) + " line " + std::to_string(number), text, {}};
     std::string error;
     if (!ParseDumpLine(text, a.line, error)) {
-      std::fprintf(stderr, "qpt set: %s: %s: %s\n", a.where.c_str(), text.c_str(), error.c_str());
+      std::fprintf(stderr, "qpt set: %s: %s: %s\n", a.where.c_str(), ShownName(text).c_str(),
+                   error.c_str());
       status = kExitUsage;
       return false;
     }
@@ -158,7 +160,7 @@ int RunSet(int argc, char** argv) {
   if (!file.empty()) {
     const int loaded = session.Load(file);
     for (const std::string& message : session.TakeMessages()) {
-      std::fprintf(stderr, "qpt set: %s: %s\n", file.c_str(), message.c_str());
+      std::fprintf(stderr, "qpt set: %s: %s\n", ShownName(file).c_str(), message.c_str());
     }
     if (loaded != kExitDone) return loaded;
   }

@@ -1,11 +1,14 @@
 #include "datafile/configuration_file.h"
 
 #include "datafile/data_file.h"
+#include "datafile/dump_text.h"
+#include "platform/file_system.h"
 #include "fields/text_format.h"
 #include "rules/configuration.h"
 #include "radiodb/item_map.h"
 #include "state/state.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 
@@ -52,44 +55,50 @@ int KeepDataFileContent(FIELD_LIST& fields, MAPLIST& map) {
 
 int SaveConfiguration(MAPLIST& map, const std::string& path, SaveCommand command,
                       std::string& message) {
+  errno = 0;
   const int result = WriteDataFile(map, path);
-  message = SaveMessage(result, path, command);
+  message = SaveMessage(result, path, command, errno);
   return result;
 }
 
 namespace {
 
-std::string InUseMessage(const std::string& path) {
-  return FormatText("ERROR! %s is in use: another program has it open for saving.", path.c_str());
+std::string InUseMessage(const std::string& name) {
+  return FormatText("ERROR! %s is in use: another program has it open for saving.", name.c_str());
 }
 
 }  // namespace
 
 std::string LoadMessage(int result, const std::string& path) {
-  if (result == kDataFileDone) return FormatText("Radio data read from %s.", path.c_str());
+  const std::string name = ShownName(path);
+  if (result == kDataFileDone) return FormatText("Radio data read from %s.", name.c_str());
   if (result == kDataFileRefused) {
-    return FormatText("ERROR! File does Not match this product, File:%s.", path.c_str());
+    return FormatText("ERROR! File does Not match this product, File:%s.", name.c_str());
   }
   if (result == kDataFileNotRegular) {
-    return FormatText("ERROR! %s is not a data file: it is not a regular file.", path.c_str());
+    return FormatText("ERROR! %s is not a data file: it is not a regular file.", name.c_str());
   }
-  if (result == kDataFileInUse) return InUseMessage(path);
+  if (result == kDataFileInUse) return InUseMessage(name);
   if (result == kDataFileTooLarge) {
-    return FormatText("ERROR! %s is not a data file: it is larger than %zu bytes.", path.c_str(),
+    return FormatText("ERROR! %s is not a data file: it is larger than %zu bytes.", name.c_str(),
                       kMaxDataFileBytes);
   }
-  return FormatText("ERROR! Invalid or corrupted Data File: %s.", path.c_str());
+  return FormatText("ERROR! Invalid or corrupted Data File: %s.", name.c_str());
 }
 
-std::string SaveMessage(int result, const std::string& path, SaveCommand command) {
-  if (result == kDataFileDone) return FormatText("Radio data written to %s.", path.c_str());
-  if (result == kDataFileInUse) return InUseMessage(path);
+std::string SaveMessage(int result, const std::string& path, SaveCommand command, int error) {
+  const std::string name = ShownName(path);
+  if (result == kDataFileDone) return FormatText("Radio data written to %s.", name.c_str());
+  if (result == kDataFileInUse) return InUseMessage(name);
+  // Why, when the system said; else the old guess.
+  std::string why = error != 0 ? ": " + platform::FileErrorReason(error, true) + "."
+                               : ". It may be a read-only file.";
+  if (result == kDataFileNotRegular) why = ": it is not a regular file.";
   if (command == SaveCommand::kSave) {
-    return FormatText("The Program  failed to map & save the items in %s. It may be a read-only file.",
-                  path.c_str());
+    return FormatText("The Program  failed to map & save the items in %s%s", name.c_str(),
+                      why.c_str());
   }
-  return FormatText("WARNING! The Program  couldn't open %s. It may be a read-only file.",
-                path.c_str());
+  return FormatText("WARNING! The Program  couldn't open %s%s", name.c_str(), why.c_str());
 }
 
 }  // namespace qpt

@@ -55,7 +55,11 @@ enum class SaveCommand {
 // The texts shown for a result of ReadDataFile or WriteDataFile on path
 // (the file window and the main window show the same).
 std::string LoadMessage(int result, const std::string& path);
-std::string SaveMessage(int result, const std::string& path, SaveCommand command);
+// A save that failed says why when the system told (error, an errno; 0 for
+// none): "... couldn't open a.dat: The disk is full, make room or choose
+// another place." The critical-error texts are the file window's.
+std::string SaveMessage(int result, const std::string& path, SaveCommand command,
+                        int error = 0);
 
 // WriteDataFile of the fields to path. Returns its result and the text shown:
 // "Radio data written to %s." or the command's failure message. The file that

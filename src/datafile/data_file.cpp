@@ -10,6 +10,7 @@
 #include "platform/regular_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <sstream>
 
 namespace qpt {
@@ -88,10 +89,12 @@ int ParseDataFile(std::istream& in, ITEM_LIST& items) {
   return result;
 }
 
-int WriteItemsFile(const ITEM_LIST& items, const std::string& path) {
+int WriteItemsFile(const ITEM_LIST& items, const std::string& path, platform::FileLock* keep) {
+  errno = 0;  // the results below are no faults of the disk
+  if (platform::IsOtherThanRegularFile(path)) return kDataFileNotRegular;
   std::string text;
   if (!FormatDataFile(items, text)) return kDataFileRefused;
-  return platform::ReplaceFile(path, text) ? kDataFileDone : kDataFileRefused;
+  return platform::ReplaceFile(path, text, keep) ? kDataFileDone : kDataFileRefused;
 }
 
 int ReadItemsFile(ITEM_LIST& items, const std::string& path) {
@@ -116,8 +119,10 @@ int WriteDataFile(MAPLIST& map, const std::string& path) {
   platform::FileLock lock;
   if (!LockForSaving(path, lock)) return kDataFileInUse;
   map.FieldsToItems();
-  const int result = WriteItemsFile(map.GetItemList(), path);
-  if (result == kDataFileDone) KeepHeld(path, lock);
+  platform::FileLock saved;  // the new file, locked before it takes the old one's place
+  const int result =
+      WriteItemsFile(map.GetItemList(), path, HoldingDataFiles() ? &saved : nullptr);
+  if (result == kDataFileDone) KeepHeld(path, saved);
   return result;
 }
 

@@ -12,6 +12,9 @@ namespace qpt {
 
 class ITEM_LIST;
 class MAPLIST;
+namespace platform {
+class FileLock;
+}
 
 // Results of the readers and writers.
 inline constexpr int kDataFileDone = 0;
@@ -22,7 +25,8 @@ inline constexpr int kDataFileHeaderUnreadable = 106;  // first or second messag
 // the reading before its end.
 inline constexpr int kDataFileTruncated = 107;
 // A name that is not a regular file (a directory, pipe or device), which is
-// never read, and a file larger than any data file, which is not read either.
+// never read or written, and a file larger than any data file, which is not
+// read.
 inline constexpr int kDataFileNotRegular = -2;
 inline constexpr int kDataFileTooLarge = -3;
 // Another program holds the file for saving (held_file.h) and did not let
@@ -52,7 +56,10 @@ int ParseDataFile(std::istream& in, ITEM_LIST& items);
 
 // FormatDataFile to the file at path, which is replaced only when every byte
 // was written: on any failure the file that was there is left as it was.
-int WriteItemsFile(const ITEM_LIST& items, const std::string& path);
+// When keep is given, the new file is locked before it takes the old one's
+// place, and keep holds it.
+int WriteItemsFile(const ITEM_LIST& items, const std::string& path,
+                   platform::FileLock* keep = nullptr);
 // ParseDataFile of the file at path: kDataFileRefused when it cannot be
 // opened or read, kDataFileNotRegular or kDataFileTooLarge without reading
 // it (nothing waits on a pipe).

@@ -76,32 +76,68 @@ bool ReadEscape(std::string_view s, std::size_t& i, std::string& text, std::stri
   return false;
 }
 
+// A byte as an escape: its letter escape where it has one, else three octal
+// digits.
+void AppendEscape(std::string& out, char c) {
+  for (const Escape& e : kEscapes) {
+    if (e.byte == c && c != '\'' && c != '?') {
+      out += '\\';
+      out += e.letter;
+      return;
+    }
+  }
+  const auto byte = static_cast<unsigned char>(c);
+  const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)),
+                        static_cast<char>('0' + ((byte >> 3) & 7)),
+                        static_cast<char>('0' + (byte & 7))};
+  out.append(octal, sizeof octal);
+}
+
+// Bytes of the UTF-8 character that starts at s[i] and is no control
+// character (C1 controls are U+0080..U+009F); 0 when there is none.
+std::size_t PrintableUtf8(std::string_view s, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  const std::size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
+                             : lead >= 0xE0                 ? 3
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                            : 0;
+  if (length == 0 || length > 4 || i + length > s.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  }
+  if (lead == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) return 0;  // C1
+  return length;
+}
+
 }  // namespace
 
 std::string QuoteText(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    bool escaped = false;
-    for (const Escape& e : kEscapes) {
-      if (e.byte == c && c != '\'' && c != '?') {
-        out += '\\';
-        out += e.letter;
-        escaped = true;
-        break;
-      }
-    }
-    if (escaped) continue;
-    if (byte >= 0x20 && byte < 0x7F) {
+    if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
       out += c;
     } else {
-      const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)),
-                            static_cast<char>('0' + ((byte >> 3) & 7)),
-                            static_cast<char>('0' + (byte & 7))};
-      out.append(octal, sizeof octal);
+      AppendEscape(out, c);
     }
   }
   return out + '"';
+}
+
+std::string ShownName(std::string_view name) {
+  std::string out;
+  for (std::size_t i = 0; i < name.size();) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += name[i++];
+    } else if (const std::size_t n = byte >= 0x80 ? PrintableUtf8(name, i) : 0; n > 0) {
+      out.append(name.substr(i, n));
+      i += n;
+    } else {
+      AppendEscape(out, name[i++]);
+    }
+  }
+  return out;
 }
 
 bool UnquoteText(std::string_view quoted, std::string& text, std::string& error) {

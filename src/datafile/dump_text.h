@@ -12,6 +12,11 @@ namespace qpt {
 // outside the printable ASCII range as a three-digit octal escape.
 std::string QuoteText(std::string_view text);
 
+// A file name as a message shows it: control characters, and bytes that are
+// no UTF-8 character, as QuoteText escapes them, so that no name can send a
+// terminal a control sequence; every other character as it is.
+std::string ShownName(std::string_view name);
+
 // The text of a quoted value written by QuoteText or by hand in C's style
 // (letter escapes, one to three octal digits, \x with one or two hex digits).
 // False, with the reason, when the quotes or an escape are broken or anything

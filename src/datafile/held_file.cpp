@@ -15,6 +15,8 @@ platform::FileLock held;
 
 void HoldDataFilesForSaving(std::chrono::milliseconds wait) { holdingWait = wait; }
 
+bool HoldingDataFiles() { return holdingWait.has_value(); }
+
 void ReleaseHeldDataFile() { held.Release(); }
 
 void StopHoldingDataFiles() {
@@ -36,7 +38,8 @@ void KeepHeld(const std::string& path, platform::FileLock& lock) {
     return;
   }
   if (held.Covers(path)) return;
-  // A save put a new file in the place of the one locked: lock that.
+  // A file put in the place of the one locked without a lock of its own
+  // (where it was written directly): lock it as it is now.
   platform::FileLock now;
   if (platform::LockFile(path, std::chrono::milliseconds(0), now) ==
       platform::LockResult::kLocked) {

@@ -19,6 +19,7 @@ class FileLock;
 // From now on ReadDataFile and WriteDataFile hold the file they load or
 // save, waiting at most `wait` for another holder.
 void HoldDataFilesForSaving(std::chrono::milliseconds wait);
+bool HoldingDataFiles();
 // Lets go of the file held (File > New: nothing is open for saving).
 void ReleaseHeldDataFile();
 // Lets go, and holds nothing any more (the state a program starts in).
@@ -28,7 +29,8 @@ void StopHoldingDataFiles();
 // (or stays empty when it is held already, nothing is held, or there is no
 // file to lock). False when another program holds it (errno EWOULDBLOCK).
 bool LockForSaving(const std::string& path, platform::FileLock& lock);
-// After a load or save of path that succeeded: path is the file held now.
+// After a load or save of path that succeeded: path is the file held now
+// (lock, when it holds that file, or else the file locked anew).
 void KeepHeld(const std::string& path, platform::FileLock& lock);
 
 }  // namespace qpt

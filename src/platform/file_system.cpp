@@ -6,14 +6,38 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 namespace qpt::platform {
 namespace {
+
+constexpr std::array<const char*, 18> kCriticalErrorTable = {
+    "ERROR! Disk is write protected, cancel this, remove disk and unprotect",
+    "ERROR! Unknown disk drive",
+    "ERROR! Drive not ready, please insert a disk",
+    "ERROR! Unknown command",
+    "ERROR! CRC data error",
+    "ERROR! Bad drive request structure length",
+    "ERROR! Disk seek error",
+    "ERROR! Unknown disk format error",
+    "ERROR! Disk sector not found",
+    "ERROR! Printer out of paper",
+    "ERROR! Unable to write data",
+    "ERROR! Unable to read data",
+    "ERROR! General hardware error",
+    "ERROR! Unknown hardware error",
+    "ERROR! Unknown hardware error",
+    "ERROR! Invalid disk change",
+    // Beyond what a DOS disk reported.
+    "ERROR! The disk is full, make room or choose another place",
+    "ERROR! Access denied, you may not use this place",
+};
 
 FileSystem realFileSystem;
 FileSystem* current = &realFileSystem;
@@ -162,6 +186,22 @@ int CriticalErrorCode(int err, bool writing) {
     case EPERM: return kCriticalAccessDenied;
     default: return kCriticalNone;
   }
+}
+
+std::string CriticalErrorText(int code) {
+  if (code < 0 || code >= static_cast<int>(kCriticalErrorTable.size())) {
+    return kCriticalErrorTable[13];  // unknown hardware error
+  }
+  return kCriticalErrorTable[static_cast<std::size_t>(code)];
+}
+
+std::string FileErrorReason(int err, bool writing) {
+  const int code = CriticalErrorCode(err, writing);
+  if (code == kCriticalNone) return std::strerror(err);
+  constexpr std::string_view kPrefix = "ERROR! ";
+  std::string text = CriticalErrorText(code);
+  if (text.compare(0, kPrefix.size(), kPrefix) == 0) text.erase(0, kPrefix.size());
+  return text;
 }
 
 }  // namespace qpt::platform

@@ -78,4 +78,13 @@ inline constexpr int kCriticalNone = -1;
 // long, ...). `writing` tells a write fault from a read fault.
 int CriticalErrorCode(int err, bool writing);
 
+// The text shown for a critical-error code (codes beyond the table's 16
+// name what this system adds: a full disk, access refused).
+std::string CriticalErrorText(int code);
+
+// Why a file could not be read or written, as a message says it after the
+// file's name: the critical-error text (without its "ERROR! ") for a disk
+// error, what the system says for any other errno.
+std::string FileErrorReason(int err, bool writing);
+
 }  // namespace qpt::platform

@@ -59,4 +59,9 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, std::str
   return FileRead::kRead;
 }
 
+bool IsOtherThanRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 }  // namespace qpt::platform

@@ -21,4 +21,8 @@ enum class FileRead {
 // refused at once. On anything but kRead, text is empty.
 FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& text);
 
+// Whether path names something that is there but is not a regular file (a
+// link followed): a directory, pipe, device or socket.
+bool IsOtherThanRegularFile(const std::string& path);
+
 }  // namespace qpt::platform

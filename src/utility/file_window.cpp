@@ -25,28 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 18> kCriticalErrorTable = {
-    "ERROR! Disk is write protected, cancel this, remove disk and unprotect",
-    "ERROR! Unknown disk drive",
-    "ERROR! Drive not ready, please insert a disk",
-    "ERROR! Unknown command",
-    "ERROR! CRC data error",
-    "ERROR! Bad drive request structure length",
-    "ERROR! Disk seek error",
-    "ERROR! Unknown disk format error",
-    "ERROR! Disk sector not found",
-    "ERROR! Printer out of paper",
-    "ERROR! Unable to write data",
-    "ERROR! Unable to read data",
-    "ERROR! General hardware error",
-    "ERROR! Unknown hardware error",
-    "ERROR! Unknown hardware error",
-    "ERROR! Invalid disk change",
-    // Beyond what a DOS disk reported.
-    "ERROR! The disk is full, make room or choose another place",
-    "ERROR! Access denied, you may not use this place",
-};
-
 constexpr const char* kForbidden = " +,\\:;<>=|{}()[]'\"";
 constexpr int kPathLength = 81;       // FILEPATH: 80 characters
 constexpr int kExtensionLength = 7;   // FILEEXT: 6 characters
@@ -81,13 +59,6 @@ std::unique_ptr<UI_BUTTON> Entry(const std::string& text, EVENT_CODE code) {
 }
 
 }  // namespace
-
-std::string CriticalErrorText(int code) {
-  if (code < 0 || code >= static_cast<int>(kCriticalErrorTable.size())) {
-    return kCriticalErrorTable[13];  // unknown hardware error
-  }
-  return kCriticalErrorTable[static_cast<std::size_t>(code)];
-}
 
 std::string WithDefaultExtension(const std::string& name, const std::string& extension) {
   if (name.empty() || FilePart(name).find('.') != std::string::npos) return name;
@@ -256,7 +227,7 @@ bool FILE_WINDOW::ListDirectory(EVENT_CODE code, const std::string& previous,
       }
     }
     UI_WINDOW_MANAGER* wm = WindowManager();
-    if (wm == nullptr || !wm->AskQuestion(CriticalErrorText(critical) + "\n" + directory_)) {
+    if (wm == nullptr || !wm->AskQuestion(platform::CriticalErrorText(critical) + "\n" + directory_)) {
       return false;
     }
   }
@@ -353,13 +324,16 @@ void FILE_WINDOW::SaveAs(const std::string& name, const std::string& full) {
   mainWindow_.Event(UI_EVENT(kFileNameChosen, full));
   bool cancelled = false;
   const int result = WithRetry([&] { return writeDataFile(map_, full); }, true, full, cancelled);
+  const int error = errno;
   if (result == kDataFileDone) {
     platform::Beep();
     status_->SetText(SaveMessage(result, name, SaveCommand::kSaveAs));
     return;
   }
   status_->SetText("");
-  if (!cancelled && wm != nullptr) wm->ReportError(SaveMessage(result, name, SaveCommand::kSaveAs));
+  if (!cancelled && wm != nullptr) {
+    wm->ReportError(SaveMessage(result, name, SaveCommand::kSaveAs, error));
+  }
 }
 
 int FILE_WINDOW::WithRetry(const std::function<int()>& call, bool writing,
@@ -372,7 +346,7 @@ int FILE_WINDOW::WithRetry(const std::function<int()>& call, bool writing,
                                                  : platform::CriticalErrorCode(errno, writing);
     if (critical == platform::kCriticalNone) return result;
     UI_WINDOW_MANAGER* wm = WindowManager();
-    if (wm == nullptr || !wm->AskQuestion(CriticalErrorText(critical) + "\n" + full)) {
+    if (wm == nullptr || !wm->AskQuestion(platform::CriticalErrorText(critical) + "\n" + full)) {
       cancelled = true;
       return result;
     }

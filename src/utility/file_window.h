@@ -34,10 +34,6 @@ inline constexpr std::int16_t kFileWindowHelp = 5;
 
 enum class FileWindowMode { kLoad, kSaveAs };
 
-// The text shown for a critical-error code (codes beyond the table's 16
-// name what this system adds: a full disk, access refused).
-std::string CriticalErrorText(int code);
-
 // The file name rules: the default extension added when a name has no dot;
 // whether a name holds a character a data file name may not (blank and
 // + , \ : ; < > = | { } ( ) [ ] ' ").

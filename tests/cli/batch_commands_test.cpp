@@ -199,6 +199,37 @@ TEST_F(BatchCommands, ASetWaitsForTheProgramThatHoldsTheFile) {
   EXPECT_NE(Run({"dump", "a.dat"}).out.find("\nnt = 206\n"), std::string::npos);
 }
 
+// Saving: a name as long as the file system takes, a pipe named as the file
+// to write, and names holding control characters, which messages escape.
+TEST_F(BatchCommands, SavingTakesAnyNameAndNamesItSafely) {
+  const std::string longName = std::string(251, 'n') + ".dat";
+  const auto made = Run({"new", longName});
+  EXPECT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(Run({"set", longName, "nt=206"}).status, 0);
+  EXPECT_NE(Run({"dump", longName}).out.find("\nnt = 206\n"), std::string::npos);
+
+  ASSERT_EQ(mkfifo((dir_ + "/pipe.dat").c_str(), 0644), 0);
+  const auto toPipe = RunQpt(dir_, {"new", "--force", "pipe.dat"}, "", 20);
+  EXPECT_EQ(toPipe.status, 3);
+  EXPECT_EQ(toPipe.err, "WARNING! The Program  couldn't open pipe.dat: it is not a regular file.\n");
+
+  const std::string odd = "\x1b[2J\x1b]0;x\x07\nred.dat";
+  Put(odd.c_str(), "not a data file");
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"dump", odd}, "ERROR! Invalid or corrupted Data File: \\033[2J\\033]0;x\\a\\nred.dat.\n"},
+      {{"new", odd}, "qpt new: \\033[2J\\033]0;x\\a\\nred.dat already exists; give --force to "
+                     "overwrite it\n"},
+  };
+  for (const auto& c : cases) {
+    const auto run = Run(c.args);
+    EXPECT_EQ(run.status, 3) << c.args[0];
+    EXPECT_EQ(run.err, c.err) << c.args[0];
+  }
+}
+
 TEST_F(BatchCommands, UsageErrorsExitWith2) {
   const std::string before = File("a.dat");
   const std::vector<std::string> cases[] = {

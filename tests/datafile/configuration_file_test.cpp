@@ -3,6 +3,7 @@
 #include "fields/headless_screen.h"
 #include "radiodb/sample_configuration.h"
 #include "state/state.h"
+#include "platform/replace_file.h"
 
 #include <gtest/gtest.h>
 
@@ -118,18 +119,52 @@ TEST_F(ConfigurationFile, ASaveThatFailsHalfwayKeepsTheOldFile) {
 
   EXPECT_EQ(saveResult, kDataFileRefused);
   EXPECT_EQ(saveAsResult, kDataFileRefused);
-  EXPECT_EQ(message, "WARNING! The Program  couldn't open " + Path("a.dat") +
-                         ". It may be a read-only file.");
+  EXPECT_EQ(message,
+            "WARNING! The Program  couldn't open " + Path("a.dat") + ": File too large.");
   EXPECT_EQ(Read(Path("a.dat")), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
-TEST_F(ConfigurationFile, SavingWhereNoFileCanBeMadeSaysSo) {
-  std::string message;
-  EXPECT_EQ(SaveConfiguration(data_->Map(), Path("none/a.dat"), SaveCommand::kSave, message),
-            kDataFileRefused);
-  EXPECT_EQ(message, "The Program  failed to map & save the items in " + Path("none/a.dat") +
-                         ". It may be a read-only file.");
+// A failed save says what the system said, in the words of the file
+// window's disk errors where it has them.
+TEST_F(ConfigurationFile, AFailedSaveSaysWhy) {
+  const std::string file = Path("a.dat");
+  const struct Case {
+    const char* what;
+    std::string path;
+    int writeFails;  // errno of a stubbed write, or 0
+    SaveCommand command;
+    std::string message;
+  } cases[] = {
+      {"no such directory", Path("none/a.dat"), 0, SaveCommand::kSave,
+       "The Program  failed to map & save the items in " + Path("none/a.dat") +
+           ": No such file or directory."},
+      {"a full disk", file, ENOSPC, SaveCommand::kSave,
+       "The Program  failed to map & save the items in " + file +
+           ": The disk is full, make room or choose another place."},
+      {"a full disk, Save As", file, ENOSPC, SaveCommand::kSaveAs,
+       "WARNING! The Program  couldn't open " + file +
+           ": The disk is full, make room or choose another place."},
+      {"a disk that fails", file, EIO, SaveCommand::kSave,
+       "The Program  failed to map & save the items in " + file + ": Unable to write data."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    static int failWith = 0;
+    failWith = c.writeFails;
+    platform::ReplaceCalls stub;
+    if (c.writeFails != 0) {
+      stub.write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = failWith;
+        return -1;
+      };
+    }
+    const platform::ReplaceCalls saved = platform::SetReplaceCalls(stub);
+    std::string message;
+    EXPECT_EQ(SaveConfiguration(data_->Map(), c.path, c.command, message), kDataFileRefused);
+    platform::SetReplaceCalls(saved);
+    EXPECT_EQ(message, c.message);
+  }
 }
 
 TEST_F(ConfigurationFile, AFailedLoadLeavesTheDefaults) {

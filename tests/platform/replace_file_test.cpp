@@ -1,14 +1,18 @@
 #include "platform/replace_file.h"
+#include "platform/file_lock.h"
+#include "support/bounded_run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -108,6 +112,122 @@ TEST_F(ReplaceFileTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
   EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(Read(Path("a.dat")), "old contents");
   EXPECT_EQ(Entries(), std::vector<std::string>{"a.dat"});
+}
+
+// What the stubbed write saw and does: the new file's mode, and a disk that
+// fills up (or a kill) after the first bytes.
+struct WriteStub {
+  static inline mode_t mode = 0;
+  static inline int failWith = 0;  // errno to fail with after the first write; 0: none
+  static inline bool kill = false;
+  static inline int writes = 0;
+  static ssize_t Write(int fd, const void* data, std::size_t size) {
+    struct stat st {};
+    fstat(fd, &st);
+    mode = st.st_mode & 07777;
+    if (writes++ > 0) {
+      if (kill) raise(SIGKILL);
+      if (failWith != 0) {
+        errno = failWith;
+        return -1;
+      }
+    }
+    return ::write(fd, data, std::min<std::size_t>(size, 100));
+  }
+};
+
+// Unnamed temporary files where the file system has them, and named ones.
+class EveryTemporary : public ReplaceFileTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ReplaceFileTest::SetUp();
+    WriteStub::mode = 0;
+    WriteStub::failWith = 0;
+    WriteStub::kill = false;
+    WriteStub::writes = 0;
+    ReplaceCalls stub;
+    stub.write = WriteStub::Write;
+    stub.unnamed = GetParam();
+    saved_ = SetReplaceCalls(stub);
+  }
+  void TearDown() override {
+    SetReplaceCalls(saved_);
+    ReplaceFileTest::TearDown();
+  }
+  ReplaceCalls saved_;
+};
+
+INSTANTIATE_TEST_SUITE_P(UnnamedOrNamed, EveryTemporary, ::testing::Bool());
+
+TEST_P(EveryTemporary, ANameAsLongAsTheFileSystemTakesIsWrittenAndReplaced) {
+  for (const std::size_t length : {245u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'n') + ".dat";
+    ASSERT_TRUE(ReplaceFile(Path(name.c_str()), "first")) << std::strerror(errno);
+    ASSERT_TRUE(ReplaceFile(Path(name.c_str()), "second")) << std::strerror(errno);
+    EXPECT_EQ(Read(Path(name.c_str())), "second");
+    EXPECT_EQ(Entries(), std::vector<std::string>{name});
+    fs::remove(Path(name.c_str()));
+  }
+}
+
+TEST_P(EveryTemporary, TheNewFileIsNeverWiderThanTheTarget) {
+  Put(Path("a.dat"), "old");
+  ASSERT_EQ(chmod(Path("a.dat").c_str(), 0600), 0);
+  ASSERT_TRUE(ReplaceFile(Path("a.dat"), std::string(300, 'x')));
+  EXPECT_EQ(WriteStub::mode & 077, 0u) << std::oct << WriteStub::mode;
+  struct stat st {};
+  ASSERT_EQ(stat(Path("a.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST_P(EveryTemporary, AFullDiskKeepsTheOldFileAndSaysSo) {
+  Put(Path("a.dat"), "old contents");
+  WriteStub::failWith = ENOSPC;
+  EXPECT_FALSE(ReplaceFile(Path("a.dat"), std::string(300, 'x')));
+  EXPECT_EQ(errno, ENOSPC);
+  EXPECT_EQ(Read(Path("a.dat")), "old contents");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"a.dat"});
+}
+
+TEST_P(EveryTemporary, TheNewFileIsLockedBeforeItTakesThePlace) {
+  Put(Path("a.dat"), "old");
+  FileLock kept;
+  ASSERT_TRUE(ReplaceFile(Path("a.dat"), "new", &kept));
+  EXPECT_TRUE(kept.Covers(Path("a.dat")));
+  FileLock other;
+  EXPECT_EQ(LockFile(Path("a.dat"), std::chrono::milliseconds(0), other), LockResult::kBusy);
+  EXPECT_EQ(Read(Path("a.dat")), "new");
+}
+
+// A program killed while it writes leaves the old file and nothing else,
+// where the file system has unnamed files.
+TEST_F(ReplaceFileTest, AKillWhileWritingLeavesNothingBehind) {
+  Put(Path("a.dat"), "old contents");
+  const pid_t child = fork();
+  if (child == 0) {
+    ReplaceCalls stub;
+    stub.write = WriteStub::Write;
+    WriteStub::kill = true;
+    SetReplaceCalls(stub);
+    ReplaceFile(Path("a.dat"), std::string(300, 'x'));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(Read(Path("a.dat")), "old contents");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"a.dat"});
+}
+
+// A pipe without a reader is refused at once instead of waited for.
+TEST_F(ReplaceFileTest, APipeWithoutAReaderIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo(Path("a.dat").c_str(), 0644), 0);
+  const std::string outcome = test::WithinSeconds(10, [&] {
+    const bool written = ReplaceFile(Path("a.dat"), "new");
+    return written ? std::string("written") : std::string(std::strerror(errno));
+  });
+  EXPECT_EQ(outcome, std::strerror(ENXIO));
 }
 
 }  // namespace
