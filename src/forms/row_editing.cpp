@@ -96,6 +96,20 @@ void PutClick(UI_WINDOW_OBJECT& target) {
   target.Put(UI_EVENT::At(L_BEGIN_SELECT, {where.left, where.top}));
 }
 
+// The focus to the first editor of a new row, as a click there would put it,
+// so that its rule runs with the row in use (a row's first editor sets the
+// lock states of its row as it becomes current). An editor that is current
+// already (F2 on the placeholder line of an empty table) is told at once.
+void PutFocusOn(FORM_EDITOR& first) {
+  UI_WINDOW_OBJECT& object = first.Object();
+  const UI_WINDOW* form = object.TopWindow();
+  if (form != nullptr && form->active && form->CurrentLeaf() == &object) {
+    object.Event(UI_EVENT(S_CURRENT));
+  } else {
+    PutClick(object);
+  }
+}
+
 void PutRedisplay(UI_WINDOW_OBJECT& object) {
   UI_EVENT redisplay(S_REDISPLAY);
   redisplay.data = &object;
@@ -147,9 +161,13 @@ EVENT_CODE InsertRow(FORM_EDITOR& editor) {
   const std::vector<FI_BASE*> members = Members(array);
 
   if (n == 0) {
-    // The placeholder line becomes row 0 with its defaults.
+    // The placeholder line becomes row 0 with its defaults; its first editor
+    // becomes current as a new row's does.
     InsertRowAfter(array, 0);
     ShowLines(array, 0, 0);
+    if (FORM_EDITOR* first = members.empty() ? nullptr : EditorOn(*members.front(), 0)) {
+      PutFocusOn(*first);
+    }
     PutRedisplay(*group);
     MarkDataChanged();
     return E_INSERT_ROW;
@@ -183,7 +201,7 @@ EVENT_CODE InsertRow(FORM_EDITOR& editor) {
   FORM_EDITOR* first = members.empty() ? nullptr : EditorOn(*members.front(), r + 1);
   if (first != nullptr) {
     group->ScrollToShow(&first->Object());
-    PutClick(first->Object());
+    PutFocusOn(*first);
   }
   PutRedisplay(*group);
   MarkDataChanged();
