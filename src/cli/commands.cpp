@@ -17,6 +17,7 @@ int RunPasswd(int argc, char** argv);
 int RunPorts(int argc, char** argv);
 int RunPrint(int argc, char** argv);
 int RunFleet(int argc, char** argv);
+int RunFields(int argc, char** argv);
 
 namespace {
 
@@ -35,6 +36,7 @@ const Command kCommands[] = {
      RunPorts},
     {"print", "print the forms of a data file as a service report", RunPrint},
     {"fleet", "check a table of each radio's values of a fleet against a template", RunFleet},
+    {"fields", "list the fields with their forms, labels, units, values and defaults", RunFields},
 };
 
 }  // namespace

@@ -29,6 +29,29 @@ std::string Trimmed(std::string text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The words on the last line of a text block (the column headings over a
+// table) that stand over the columns from `column`, `width` wide: the group
+// of words (words one blank apart) that overlaps them most, else "".
+std::string ColumnHeading(const FORM_ELEMENT& block, int column, int width) {
+  const std::string text = block.text != nullptr ? block.text : "";
+  const std::string line = text.substr(text.rfind('\n') + 1);
+  std::string best;
+  int bestOverlap = 0;
+  for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos;) {
+    std::size_t end = line.find("  ", at);
+    if (end == std::string::npos) end = line.size();
+    const int first = block.column + static_cast<int>(at);
+    const int last = block.column + static_cast<int>(end);
+    const int overlap = std::min(last, column + width) - std::max(first, column);
+    if (overlap > bestOverlap) {
+      bestOverlap = overlap;
+      best = line.substr(at, end - at);
+    }
+    at = line.find_first_not_of(' ', end);
+  }
+  return best;
+}
+
 class Builder {
  public:
   Builder(const FIELD_LIST& fields, const std::string& helpFile, std::vector<FieldPlace>& places)
@@ -58,10 +81,12 @@ class Builder {
   }
 
   // A table's columns are labelled by headings in free text; the help
-  // topic of each column names it instead.
-  void RowGroup(const EditForm& form, const FORM_ELEMENT& e) {
+  // topic of each column names it instead, and where columns share a topic
+  // the heading above each tells them apart.
+  void RowGroup(const EditForm& form, const FORM_ELEMENT& e, const FORM_ELEMENT* heading) {
     FieldPlace* array = Claim(e.text, form);
     if (array != nullptr) array->level = std::max<int>(form.level, e.level);
+    std::vector<std::pair<FieldPlace*, const FORM_MEMBER*>> columns;
     for (const FORM_MEMBER& m : e.members) {
       FieldPlace* place = Claim(m.identifier, form);
       if (place == nullptr) continue;
@@ -69,12 +94,24 @@ class Builder {
       place->help = m.help;
       if (m.promptColumn < m.column && IsWord(m.prompt)) place->label = Trimmed(m.prompt);
       Finish(*place);
-      // The table is named by what its columns' topics share: "Conventional
-      // Channel" of "Conventional Channel - Rx Frequency".
-      if (array != nullptr && array->label.empty()) {
-        const std::size_t dash = place->label.find(" - ");
-        if (dash != std::string::npos) array->label = place->label.substr(0, dash);
-      }
+      columns.emplace_back(place, &m);
+    }
+    if (columns.empty()) return;
+    const std::string shared = columns.front().first->label;
+    const bool same = columns.size() > 1 &&
+                      std::all_of(columns.begin(), columns.end(),
+                                  [&](const auto& c) { return c.first->label == shared; });
+    // The table is named by what its columns' topics share: "Conventional
+    // Channel" of "Conventional Channel - Rx Frequency", or the one topic.
+    if (array != nullptr && array->label.empty()) {
+      const std::size_t dash = shared.find(" - ");
+      array->label = same ? shared : dash != std::string::npos ? shared.substr(0, dash) : "";
+    }
+    if (!same || heading == nullptr) return;
+    for (auto& [place, m] : columns) {
+      const std::string title = ColumnHeading(*heading, e.column + 1 + m->column,
+                                              std::max(m->width, 1));
+      if (!title.empty()) place->label += " - " + title;
     }
   }
 
@@ -109,9 +146,11 @@ FieldReference::FieldReference(const FIELD_LIST& fields, const std::string& help
   Builder builder(fields, helpFile, places_);
   for (const EditForm& form : EditForms()) {
     if (form.layout == nullptr) continue;
+    const FORM_ELEMENT* heading = nullptr;  // the text block last placed
     for (const FORM_ELEMENT& e : form.layout()) {
+      if (e.kind == FORM_ELEMENT::kTextBlock) heading = &e;
       if (e.kind == FORM_ELEMENT::kField) builder.Field(form, e);
-      if (e.kind == FORM_ELEMENT::kRowGroup) builder.RowGroup(form, e);
+      if (e.kind == FORM_ELEMENT::kRowGroup) builder.RowGroup(form, e, heading);
     }
   }
 }

@@ -5,8 +5,10 @@
 // Without FILE, --from starts from the defaults and -o names the file made.
 #include "cli/batch_session.h"
 #include "cli/commands.h"
+#include "cli/set_values.h"
 #include "datafile/dump_text.h"
 #include "datafile/field_assign.h"
+#include "datafile/field_dump.h"
 #include "fields/field_list.h"
 #include "datafile/held_file.h"
 
@@ -26,12 +28,6 @@ namespace {
 // set is done in a fraction of a second; the interactive program holds the
 // file it has open for as long as it runs.
 constexpr std::chrono::seconds kSetWaitsForHolder{10};
-
-struct Assignment {
-  std::string where;  // "" for the command line, else "DUMP line N"
-  std::string text;
-  DUMP_LINE line;
-};
 
 // The dump's assignments; false (and the reason printed) with the status to
 // exit with.
@@ -73,40 +69,6 @@ bool ParseArguments(const std::vector<std::string>& args, std::vector<Assignment
   return true;
 }
 
-// What a line is about: `NAME[ROW] on "FORM" (LABEL)`, or the name as
-// written when no field carries it.
-std::string Subject(BatchSession& session, const DUMP_LINE& line) {
-  const FieldPlace* place = session.Reference().Find(line.name);
-  if (place == nullptr) return line.name + (line.rows ? ".rows" : "");
-  std::string text = DescribeElement(*place, std::max(line.row, 0));
-  if (line.rows) text.insert(line.name.size(), ".rows");
-  return text;
-}
-
-// Commits every assignment, each message said with the field it is about;
-// the status of the worst refusal.
-int Apply(BatchSession& session, const std::vector<Assignment>& assignments) {
-  int status = kExitDone;
-  int refused = 0;
-  for (const Assignment& a : assignments) {
-    const bool fromDump = !a.where.empty();
-    const AssignResult result = ApplyDumpLine(session.Data().Fields(), a.line, fromDump);
-    const std::string where = fromDump ? a.where + ": " : "";
-    for (const std::string& message : session.TakeMessages()) {
-      std::fprintf(stderr, "qpt set: %s%s: %s\n", where.c_str(), Subject(session, a.line).c_str(),
-                   message.c_str());
-    }
-    if (result == AssignResult::kAccepted) continue;
-    ++refused;
-    status = std::max(status, int{result == AssignResult::kNoSuchField ? kExitUsage : kExitRejected});
-  }
-  if (status != kExitDone) {
-    std::fprintf(stderr, "qpt set: %d of %zu value%s refused; nothing was written\n", refused,
-                 assignments.size(), assignments.size() == 1 ? "" : "s");
-  }
-  return status;
-}
-
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
   return a == b || std::filesystem::equivalent(a, b, ec);
@@ -143,10 +105,10 @@ int RunSet(int argc, char** argv) {
     return kExitUsage;
   }
 
-  std::vector<Assignment> assignments;
+  std::vector<Assignment> dump, arguments;
   int status = kExitDone;
-  if (!from.empty() && !ReadDump(from, assignments, status)) return status;
-  if (!ParseArguments(args, assignments)) return kExitUsage;
+  if (!from.empty() && !ReadDump(from, dump, status)) return status;
+  if (!ParseArguments(args, arguments)) return kExitUsage;
 
   const std::string target = output.empty() ? file : output;
   const bool saveAs = file.empty() || !SameFile(target, file);
@@ -164,7 +126,11 @@ int RunSet(int argc, char** argv) {
     }
     if (loaded != kExitDone) return loaded;
   }
-  if (const int applied = Apply(session, assignments); applied != kExitDone) return applied;
+  const std::string loaded = DumpFields(session.Data().Fields());
+  if (const int applied = ApplyAssignments(session, dump, arguments); applied != kExitDone) {
+    return applied;
+  }
+  if (const int kept = CheckKept(session, loaded); kept != kExitDone) return kept;
   return session.Save(target, saveAs ? SaveCommand::kSaveAs : SaveCommand::kSave);
 }
 

@@ -53,6 +53,16 @@ int KeepDataFileContent(FIELD_LIST& fields, MAPLIST& map) {
   return result;
 }
 
+bool IsRadioIdentity(const MAPLIST& map, const FI_BASE& item) {
+  bool mapped = false;
+  for (const auto& entry : map.Entries()) {
+    if (entry->field != &item) continue;
+    if ((entry->flags & MAP_IDENTITY) == 0) return false;
+    mapped = true;
+  }
+  return mapped;
+}
+
 int SaveConfiguration(MAPLIST& map, const std::string& path, SaveCommand command,
                       std::string& message) {
   errno = 0;

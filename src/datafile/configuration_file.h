@@ -46,6 +46,10 @@ int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,
 // holds, go back to their defaults). Returns the reader's result.
 int KeepDataFileContent(FIELD_LIST& fields, MAPLIST& map);
 
+// Whether the item is one of the radio's own identity fields: every map entry
+// of it is read from the radio only, and no data file holds it.
+bool IsRadioIdentity(const MAPLIST& map, const FI_BASE& item);
+
 // Which command saves, for the wording of a failure.
 enum class SaveCommand {
   kSave,    // File > Save to the current file

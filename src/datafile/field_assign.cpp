@@ -130,4 +130,78 @@ AssignResult ApplyDumpLine(FIELD_LIST& list, const DUMP_LINE& line, bool skipUnc
   return CommitText(*item, index, line.value) ? AssignResult::kAccepted : AssignResult::kRejected;
 }
 
+namespace {
+
+// The table a line belongs to: the array of a member's row or of a rows
+// line; null for a single field or a name the list lacks.
+FI_ARRAY* TableOf(const FIELD_LIST& list, const DUMP_LINE& line) {
+  if (line.rows) return list.FindAs<FI_ARRAY>(line.name);
+  if (line.row < 0) return nullptr;
+  FI_BASE* item = list.FindByIdentifier(line.name);
+  return item != nullptr ? item->GetArray() : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::size_t> RowOrder(const FIELD_LIST& list, std::span<const DUMP_LINE> lines) {
+  std::vector<FI_ARRAY*> tables(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) tables[i] = TableOf(list, lines[i]);
+  std::vector<std::size_t> order;
+  std::vector<bool> placed(lines.size(), false);
+  for (std::size_t first = 0; first < lines.size(); ++first) {
+    if (placed[first]) continue;
+    FI_ARRAY* table = tables[first];
+    if (table == nullptr) {
+      order.push_back(first);
+      placed[first] = true;
+      continue;
+    }
+    std::vector<std::size_t> rows, cells;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+      if (tables[i] != table) continue;
+      (lines[i].rows ? rows : cells).push_back(i);
+      placed[i] = true;
+    }
+    const auto column = [&](std::size_t i) {
+      return table->FindColumn(list.FindByIdentifier(lines[i].name));
+    };
+    std::stable_sort(cells.begin(), cells.end(), [&](std::size_t a, std::size_t b) {
+      if (lines[a].row != lines[b].row) return lines[a].row < lines[b].row;
+      return column(a) < column(b);
+    });
+    // Rows to remove go first, so that the rows kept are entered against
+    // their final neighbours; rows to add come with their values.
+    std::vector<std::size_t> removing, adding;
+    for (std::size_t i : rows) {
+      int n = 0;
+      const auto [end, ec] = std::from_chars(lines[i].value.data(),
+                                             lines[i].value.data() + lines[i].value.size(), n);
+      const bool removes = ec == std::errc() && n < table->RowsInUse();
+      (removes ? removing : adding).push_back(i);
+    }
+    order.insert(order.end(), removing.begin(), removing.end());
+    order.insert(order.end(), cells.begin(), cells.end());
+    order.insert(order.end(), adding.begin(), adding.end());
+  }
+  return order;
+}
+
+std::vector<AssignResult> ApplyDumpLines(
+    FIELD_LIST& list, std::span<const DUMP_LINE> lines, bool skipUnchanged,
+    const std::function<void(std::size_t, AssignResult)>& attempted) {
+  std::vector<AssignResult> results(lines.size(), AssignResult::kRejected);
+  std::vector<std::size_t> pending = RowOrder(list, lines);
+  while (!pending.empty()) {
+    std::vector<std::size_t> refused;
+    for (std::size_t i : pending) {
+      results[i] = ApplyDumpLine(list, lines[i], skipUnchanged);
+      if (attempted) attempted(i, results[i]);
+      if (results[i] == AssignResult::kRejected) refused.push_back(i);
+    }
+    if (refused.size() == pending.size()) break;  // this pass took none
+    pending = std::move(refused);
+  }
+  return results;
+}
+
 }  // namespace qpt

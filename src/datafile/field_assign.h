@@ -5,7 +5,11 @@
 // field screen.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace qpt {
 
@@ -23,6 +27,25 @@ enum class AssignResult {
 // Applies one line. With skipUnchanged a value the element already holds is
 // not committed again (a whole dump read back changes only what differs).
 AssignResult ApplyDumpLine(FIELD_LIST& list, const DUMP_LINE& line, bool skipUnchanged = false);
+
+// The order a batch of lines is applied in, as indices into lines: each
+// table's lines row by row (every column of its first row in member order,
+// then of the next row), where the table's first line stands, with its
+// ARRAY.rows line ahead of them when it removes rows and after them
+// otherwise. The other lines keep their places. A dump lists a table
+// column by column; a technician enters it row by row, and its rules (a
+// block starting after the one before) expect that.
+std::vector<std::size_t> RowOrder(const FIELD_LIST& list, std::span<const DUMP_LINE> lines);
+
+// Applies the lines in RowOrder, then again those refused while others were
+// taken, as long as a pass takes any: a value whose rules look at a field
+// that comes later (a hunt channel in a channel block not yet set) is taken
+// once that field is. `attempted` is called after each attempt with the
+// line's index and result, while that attempt's messages are on the screen.
+// Returns the result of each line's last attempt.
+std::vector<AssignResult> ApplyDumpLines(
+    FIELD_LIST& list, std::span<const DUMP_LINE> lines, bool skipUnchanged,
+    const std::function<void(std::size_t, AssignResult)>& attempted);
 
 // Row editing at the end of an array, as F2 on the last row and F3 on it:
 // true when done, else the form's refusal is shown and nothing changes.

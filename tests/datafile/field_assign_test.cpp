@@ -164,6 +164,35 @@ TEST_F(SmallConfiguration, ADumpReadBackGivesTheSameConfiguration) {
   EXPECT_EQ(DumpFields(list_), dump);
 }
 
+// A dump lists a table column by column; it is applied row by row, with
+// rows removed first and rows added last, the other lines where they stand.
+TEST_F(SmallConfiguration, ATablesLinesAreAppliedRowByRow) {
+  const struct {
+    const char* name;
+    std::vector<const char*> lines;
+    std::vector<std::size_t> order;
+  } cases[] = {
+      {"a dump's table",
+       {"count = 5", "chan.rows = 3", "chan_rx[0] = 1", "chan_rx[1] = 2", "chan_rx[2] = 3",
+        "chan_name[0] = \"A\"", "chan_name[1] = \"B\"", "chan_name[2] = \"C\"", "label = \"X\""},
+       {0, 2, 5, 3, 6, 4, 7, 1, 8}},
+      {"rows removed go first", {"chan_rx[0] = 1", "chan.rows = 0"}, {1, 0}},
+      {"columns named out of member order", {"chan_name[0] = \"A\"", "chan_rx[0] = 1"}, {1, 0}},
+      {"the same element twice keeps its order", {"chan_rx[0] = 1", "chan_rx[0] = 2"}, {0, 1}},
+      {"names no field has stay", {"nosuch[1] = 1", "chan_rx[1] = 1", "chan_rx[0] = 1"}, {0, 2, 1}},
+  };
+  for (const auto& c : cases) {
+    std::vector<DUMP_LINE> lines;
+    for (const char* text : c.lines) {
+      DUMP_LINE line;
+      std::string error;
+      ASSERT_TRUE(ParseDumpLine(text, line, error)) << text;
+      lines.push_back(line);
+    }
+    EXPECT_EQ(RowOrder(list_, lines), c.order) << c.name;
+  }
+}
+
 TEST_F(SmallConfiguration, UnchangedValuesAreSkippedOnlyWhenAsked) {
   EXPECT_EQ(Apply("count = 10.0", true), AssignResult::kAccepted);
   EXPECT_EQ(ruleRuns_, 0);
