@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,6 +101,23 @@ int FileSystem::List(const std::string& directory, std::vector<DirectoryEntry>& 
 int FileSystem::Exists(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 ? 0 : errno;
+}
+
+int FileSystem::CanCreateIn(const std::string& directory) {
+  std::string probe = directory + "/.qpt-probe-XXXXXX";
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) return errno;
+  close(fd);
+  unlink(probe.c_str());
+  return 0;
+}
+
+int FileSystem::CanAppend(const std::string& path) {
+  // No blocking open (a pipe nobody reads) and no controlling terminal.
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  close(fd);
+  return 0;
 }
 
 std::vector<FileRoot> FileSystem::Roots() {

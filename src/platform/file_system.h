@@ -35,6 +35,12 @@ class FileSystem {
   virtual int List(const std::string& directory, std::vector<DirectoryEntry>& entries);
   // 0 when the path names an entry, else the errno (ENOENT: nothing there).
   virtual int Exists(const std::string& path);
+  // Whether files can be made in a directory (a probe file is made there
+  // and removed at once): 0, or the errno.
+  virtual int CanCreateIn(const std::string& directory);
+  // Whether a file that is there can be opened for appending; nothing is
+  // made: 0, or the errno.
+  virtual int CanAppend(const std::string& path);
   // "/", the home directory, then the removable media mounted now.
   virtual std::vector<FileRoot> Roots();
 };

@@ -2,12 +2,15 @@
 
 #include <strings.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
 #include "platform/file_system.h"
 #include "platform/serial_mouse.h"
+#include "platform/serial_port.h"
 #include "settings/settings.h"
 #include "settings/settings_keys.h"
 #include "toolkit/button.h"
@@ -34,34 +37,63 @@ std::string FilePathText() { return Setting(kKeyFilePath, 80, DefaultFilePath())
 std::string FileExtensionText() { return Setting(kKeyFileExt, 6, kDefaultFileExt); }
 std::string ComPortText() { return Setting(kKeyComPort, 32, kDefaultComPort); }
 std::string LptPortText() { return Setting(kKeyLptPort, 32, kDefaultLptPort); }
+std::string BackupFirstText() { return ReadBackupFirst() ? "ON" : "OFF"; }
 
-bool Ends(const UI_EVENT& event) { return event.type == L_SELECT || event.type == S_FOCUS_LOST; }
+// A field's checks run when its edit ends: Enter, leaving the field, and once
+// more for every field on " &OK " (kUtilityOk), which stores nothing while one
+// is refused. Only leaving puts a usable text in the place of a refused one;
+// a warning is not said again on " &OK ". The focus the field loses when a
+// window comes in front (the message of a check) ends no edit: else every
+// message would be followed by the check's message for leaving.
+bool Ends(const DEFAULTS_WINDOW& window, const UI_EVENT& event) {
+  if (event.type == S_FOCUS_LOST) return window.active;
+  return event.type == L_SELECT || event.type == kUtilityOk;
+}
+bool Leaving(const UI_EVENT& event) { return event.type == S_FOCUS_LOST; }
+
+// A text named in a message, with the blank before and after it; an empty
+// text gives one blank.
+std::string Named(const std::string& text) { return text.empty() ? " " : " " + text + " "; }
 
 EVENT_CODE CheckDirectory(DEFAULTS_WINDOW& window, UI_STRING& field, const UI_EVENT& event) {
-  if (!Ends(event) || DirectoryUsable(field.Text())) return event.type;
-  if (event.type == L_SELECT) {
-    window.Report("ERROR! The default directory does not exist.");
+  if (!Ends(window, event) || DirectoryUsable(field.Text())) return event.type;
+  const std::string typed = field.Text();
+  if (!Leaving(event)) {
+    window.Report("ERROR! The default directory" + Named(typed) + "does not exist.");
   } else {
-    window.Report("ERROR! The default directory does not exist, The Current Working Directory "
-                  "will be assigned as default.");
     std::error_code ec;
     const std::string cwd = std::filesystem::current_path(ec).string();
+    window.Report("ERROR! The default directory" + Named(typed) +
+                  "does not exist, The Current Working Directory" + Named(cwd) +
+                  "will be assigned as default.");
     if (!ec) field.SetText(cwd);
   }
   return S_ERROR;
 }
 
 EVENT_CODE CheckExtension(DEFAULTS_WINDOW& window, UI_STRING& field, const UI_EVENT& event) {
-  if (!Ends(event) || ExtensionUsable(field.Text())) return event.type;
-  window.Report("ERROR! The Filename Extension must have the form '.ABC'. ");
-  if (event.type != L_SELECT) field.SetText("*.*");
+  if (!Ends(window, event) || ExtensionUsable(field.Text())) return event.type;
+  window.Report("ERROR! The Filename Extension" + Named(field.Text()) +
+                "must have the form '.ABC'. ");
+  if (!Leaving(event)) return S_ERROR;
+  field.SetText("*.*");
   return event.type;
+}
+
+// A check that refuses what `Refusal` has a message for.
+template <std::string (*Refusal)(const std::string&)>
+EVENT_CODE RefusedBy(DEFAULTS_WINDOW& window, UI_STRING& field, const UI_EVENT& event) {
+  if (!Ends(window, event)) return event.type;
+  const std::string refusal = Refusal(field.Text());
+  if (refusal.empty()) return event.type;
+  window.Report(refusal);
+  return S_ERROR;
 }
 
 // The device behind the COM port: a full path. One that is not there now (an
 // adapter not plugged in) is named all the same, with a warning.
 EVENT_CODE CheckDevice(DEFAULTS_WINDOW& window, UI_STRING& field, const UI_EVENT& event) {
-  if (!Ends(event)) return event.type;
+  if (!Ends(window, event)) return event.type;
   const std::string& path = field.Text();
   char text[400];
   if (path.empty() || path.front() != '/') {
@@ -72,7 +104,7 @@ EVENT_CODE CheckDevice(DEFAULTS_WINDOW& window, UI_STRING& field, const UI_EVENT
     window.Report(text);
     return S_ERROR;
   }
-  if (platform::TheFileSystem().Exists(path) != 0) {
+  if (event.type != kUtilityOk && platform::TheFileSystem().Exists(path) != 0) {
     std::snprintf(text, sizeof text,
                   "WARNING! There is no %s at the moment; COM%d names it all the same.",
                   path.c_str(), window.ComPort());
@@ -96,18 +128,58 @@ constexpr DefaultsRow kRows[] = {
     {.prompt = "   Ports on Machine:", .editor = DefaultsEditor::kPortList, .width = 35,
      .lines = 3},
     {.prompt = "      Parallel Port:", .editor = DefaultsEditor::kChoice, .key = kKeyLptPort,
-     .width = 10, .writeLength = 32, .initial = LptPortText, .choices = {"LPT1", "LPT2"},
+     .width = 10, .writeLength = 32, .initial = LptPortText, .choices = {"&LPT1", "&LPT2"},
      .value = kDefaultsParallelPort},
+    // No hot key: O and X are OK's and Exit's.
+    {.prompt = "Back Up Radio First:", .editor = DefaultsEditor::kChoice, .key = kKeyBackupFirst,
+     .width = 10, .writeLength = 32, .initial = BackupFirstText, .choices = {"ON", "OFF"},
+     .value = kDefaultsBackupFirst},
+    {.prompt = "      Backup Folder:", .editor = DefaultsEditor::kText, .key = kKeyBackupPath,
+     .width = 32, .maxLength = kDevicePathLength - 1, .writeLength = kDevicePathLength,
+     .initial = ReadBackupPath, .check = RefusedBy<BackupFolderRefusal>},
+    {.prompt = "    Link Trace File:", .editor = DefaultsEditor::kText, .key = kKeyTrace,
+     .width = 32, .maxLength = kDevicePathLength - 1, .writeLength = kDevicePathLength,
+     .initial = ReadTracePath, .check = RefusedBy<TraceFileRefusal>},
 };
 
-// A button's text without its leading "&".
-std::string Stored(const std::string& text) {
-  return !text.empty() && text[0] == '&' ? text.substr(1) : text;
+// A button's text without its hot-key marker "&".
+std::string Stored(std::string text) {
+  if (const std::size_t marker = text.find('&'); marker != std::string::npos) text.erase(marker, 1);
+  return text;
 }
 
 bool Same(const std::string& a, const std::string& b) {
   return strcasecmp(a.c_str(), b.c_str()) == 0;
 }
+
+// A choice button's text for a stored value: the row's choice it names (any
+// letter case), else the value after "&".
+std::string ChoiceText(const DefaultsRow& row, const std::string& stored) {
+  for (const char* choice : row.choices) {
+    if (choice != nullptr && Same(Stored(choice), stored)) return choice;
+  }
+  return "&" + stored;
+}
+
+// Stores a row's text. An empty text (a setting turned off: no trace) takes
+// the place of a value stored before and adds no line otherwise; WriteSetting
+// writes nothing for a value equal to its default, so the stored value is
+// given as that default.
+bool StoreSetting(const char* key, const std::string& text, int length) {
+  if (!text.empty()) return WriteSetting(key, text, length, "");
+  std::string stored;
+  ReadSetting(key, stored, length, "");
+  return stored.empty() || WriteSetting(key, "", length, stored);
+}
+
+// "COM1 (/dev/ttyS0) is already in use by process 1234 (gpm)".
+std::string InUse(std::int16_t port, const std::string& device) {
+  const platform::DeviceHolder holder = platform::FindDeviceHolder(device);
+  return PortLabel(port, device) + " is already in use by " +
+         (holder.held ? holder.Describe() : "another device");
+}
+
+std::string SystemReason(int err) { return std::strerror(err); }
 
 }  // namespace
 
@@ -120,6 +192,43 @@ bool DirectoryUsable(const std::string& path) {
 
 bool ExtensionUsable(const std::string& text) {
   return (!text.empty() && text.front() == '.') || text.find("*.") != std::string::npos;
+}
+
+std::string BackupFolderRefusal(const std::string& folder) {
+  if (folder.empty() || folder.front() != '/') {
+    return "ERROR! Name the backup folder by its full path, such as " + DefaultBackupPath() + ".";
+  }
+  // A folder not there yet is made by the first backup: the nearest folder
+  // above it that is there must take files.
+  platform::FileSystem& files = platform::TheFileSystem();
+  std::filesystem::path at(folder);
+  int err = files.Exists(at.string());
+  while (err == ENOENT && at.has_relative_path()) {
+    at = at.parent_path();
+    err = files.Exists(at.string());
+  }
+  if (err == 0) err = files.CanCreateIn(at.string());
+  if (err == 0) return {};
+  const bool above = at.lexically_normal() != std::filesystem::path(folder).lexically_normal();
+  return "ERROR! No backup can be written to the folder " + folder + " (" +
+         (above ? at.string() + ": " : "") + SystemReason(err) + ").";
+}
+
+std::string TraceFileRefusal(const std::string& path) {
+  if (path.empty()) return {};  // no trace
+  if (path.front() != '/') {
+    return "ERROR! Name the trace file by its full path, such as " + DefaultFilePath() +
+           "/qpt-trace.log, or leave it empty for no trace.";
+  }
+  platform::FileSystem& files = platform::TheFileSystem();
+  int err = files.Exists(path);
+  if (err == 0) {
+    err = files.CanAppend(path);
+  } else if (err == ENOENT) {
+    err = files.CanCreateIn(std::filesystem::path(path).parent_path().string());
+  }
+  if (err == 0) return {};
+  return "ERROR! The trace file " + path + " cannot be written (" + SystemReason(err) + ").";
 }
 
 DEFAULTS_WINDOW::DEFAULTS_WINDOW()
@@ -163,7 +272,8 @@ void DEFAULTS_WINDOW::AddRow(const DefaultsRow& row, int line) {
     }
     case DefaultsEditor::kChoice:
     case DefaultsEditor::kSerialPort:
-      editor = Make<UI_BUTTON>(kEditorColumn, line, row.width, "&" + row.initial(), row.value);
+      editor = Make<UI_BUTTON>(kEditorColumn, line, row.width, ChoiceText(row, row.initial()),
+                               row.value);
       break;
     case DefaultsEditor::kPortList: {
       auto* list = Make<UI_VLIST>(kEditorColumn, line, row.width, row.lines);
@@ -222,40 +332,37 @@ void DEFAULTS_WINDOW::ToggleSerialPort() {
   devices_[ComPort() - 1] = Field(RowOf(DefaultsEditor::kSerialDevice)).Text();
   UI_BUTTON& button = Button(RowOf(DefaultsEditor::kSerialPort));
   const std::int16_t next = Same(button.Text(), "&COM1") ? 2 : 1;
-  if (mousePort_ == next) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "WARNING! COM%d is already in use by another device, possibly a mouse. Please "
-                  "choose again.",
-                  next);
-    Report(text);
-  }
+  if (mousePort_ == next) Report("WARNING! " + InUse(next, devices_[next - 1]) + ". Please choose again.");
   button.SetText(next == 1 ? "&COM1" : "&COM2");
   ShowDevice();
 }
 
-void DEFAULTS_WINDOW::ToggleChoice(EVENT_CODE code) {
+// The first choice becomes the second; any other text the first.
+bool DEFAULTS_WINDOW::ToggleChoice(EVENT_CODE code) {
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const DefaultsRow& row = kRows[i];
     if (row.editor != DefaultsEditor::kChoice || row.value != code) continue;
     UI_BUTTON& button = Button(i);
-    const bool first = Same(button.Text(), std::string("&") + row.choices[0]);
-    button.SetText(std::string("&") + row.choices[first ? 1 : 0]);
+    const bool first = Same(Stored(button.Text()), Stored(row.choices[0]));
+    button.SetText(row.choices[first ? 1 : 0]);
+    return true;
   }
+  return false;
 }
 
 bool DEFAULTS_WINDOW::Store() {
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    if (kRows[i].check == nullptr) continue;
+    if (kRows[i].check(*this, Field(i), UI_EVENT(kUtilityOk)) == S_ERROR) {
+      Focus(editors_[i]);
+      return false;
+    }
+  }
   const std::int16_t port = ComPort();
   devices_[port - 1] = Field(RowOf(DefaultsEditor::kSerialDevice)).Text();
-  if (devices_[port - 1].empty() || devices_[port - 1].front() != '/') {
-    CheckDevice(*this, Field(RowOf(DefaultsEditor::kSerialDevice)), UI_EVENT(L_SELECT));
-    return false;
-  }
   std::string failed;
   const auto write = [&failed](const char* key, const std::string& text, int length) {
-    if (!text.empty() && !WriteSetting(key, text, length, "")) {
-      failed += (failed.empty() ? "" : ", ") + std::string(key);
-    }
+    if (!StoreSetting(key, text, length)) failed += (failed.empty() ? "" : ", ") + std::string(key);
   };
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const DefaultsRow& row = kRows[i];
@@ -280,8 +387,10 @@ bool DEFAULTS_WINDOW::Store() {
     }
   }
   if (failed.empty()) return true;
-  Report("ERROR! The defaults could not be stored in " + std::string(kSettingsFileName) + " (" +
-         failed + ").");
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::absolute(kSettingsFileName, ec);
+  Report("ERROR! The defaults could not be stored in " +
+         (ec ? std::string(kSettingsFileName) : file.string()) + " (" + failed + ").");
   return false;
 }
 
@@ -299,12 +408,7 @@ EVENT_CODE DEFAULTS_WINDOW::Event(const UI_EVENT& event) {
       std::int16_t port = 1;
       ReadSettingCode(kKeyComPort, port, 1);
       if (mousePort_ != 0 && mousePort_ == port) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "WARNING! The default Radio port COM%d is already in use by another "
-                      "device, possibly a mouse.",
-                      port);
-        Report(text);
+        Report("WARNING! The default Radio port " + InUse(port, devices_[port - 1]) + ".");
       }
       return result;
     }
@@ -317,10 +421,8 @@ EVENT_CODE DEFAULTS_WINDOW::Event(const UI_EVENT& event) {
     case kDefaultsSerialPort:
       ToggleSerialPort();
       return event.type;
-    case kDefaultsParallelPort:
-      ToggleChoice(event.type);
-      return event.type;
     default:
+      if (ToggleChoice(event.type)) return event.type;
       return FORM_WINDOW::Event(event);
   }
 }

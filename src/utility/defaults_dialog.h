@@ -1,7 +1,9 @@
 // The Defaults dialog: the directory and extension offered for data files,
 // the serial port of the radio with the device behind it (picked from the
-// serial ports found on the machine, or typed), and the parallel port. The
-// values come from the settings file and go back to it with " &OK ".
+// serial ports found on the machine, or typed), the parallel port, and how
+// Radio > Program keeps the radio safe: whether it backs the radio up first,
+// the backup folder, and the file the link is traced to. The values come
+// from the settings file and go back to it with " &OK ".
 //
 // The dialog is a table of rows (DefaultsRows): a row is a prompt and one
 // editor, and what the editor shows and stores; a setting is added as a row.
@@ -25,17 +27,20 @@ class DEFAULTS_WINDOW;
 
 inline constexpr EVENT_CODE kDefaultsSerialPort = 12003;    // the serial port button
 inline constexpr EVENT_CODE kDefaultsParallelPort = 10050;  // the parallel port button
+inline constexpr EVENT_CODE kDefaultsBackupFirst = 10051;   // the backup-first button
 inline constexpr std::int16_t kDefaultsHelp = 6;
 
 enum class DefaultsEditor {
   kText,          // a text field for a setting
   kChoice,        // a button that turns between two settings' texts
+                  // (the choices as shown: "&" before a hot key)
   kSerialPort,    // the COM port button (warns of a port another device holds)
   kSerialDevice,  // the device behind the chosen COM port
   kPortList,      // the serial ports found: choosing one names it as the device
 };
 
-// A field's check: called when the edit ends (Enter or leaving the field);
+// A field's check: called when the edit ends (the event is Enter, leaving
+// the field, or kUtilityOk: " &OK " checks every field before it stores);
 // returns the field's result (S_ERROR when refused).
 using DefaultsCheck = EVENT_CODE (*)(DEFAULTS_WINDOW& window, UI_STRING& field,
                                      const UI_EVENT& event);
@@ -57,10 +62,18 @@ struct DefaultsRow {
 // The rows in their order on the window.
 std::span<const DefaultsRow> DefaultsRows();
 
-// The checks of the Part's two fields, for tests: the directory must exist;
-// the extension must begin with "." or hold "*.".
+// The checks of the fields, for tests: the directory must exist; the
+// extension must begin with "." or hold "*.".
 bool DirectoryUsable(const std::string& path);
 bool ExtensionUsable(const std::string& text);
+// The message refusing a backup folder (a full path where files can be
+// made, or the nearest folder above it that is there takes them: the first
+// backup makes it), or an empty text.
+std::string BackupFolderRefusal(const std::string& folder);
+// The message refusing a trace file (empty: no trace; else a full path of a
+// file that can be appended to, or made in its folder), or an empty text.
+// Nothing is made.
+std::string TraceFileRefusal(const std::string& path);
 
 class DEFAULTS_WINDOW : public FORM_WINDOW {
  public:
@@ -86,7 +99,7 @@ class DEFAULTS_WINDOW : public FORM_WINDOW {
   void Build();
   void AddRow(const DefaultsRow& row, int line);
   void ToggleSerialPort();
-  void ToggleChoice(EVENT_CODE value);
+  bool ToggleChoice(EVENT_CODE value);
   void ShowDevice();
   bool Store();
   void Close();

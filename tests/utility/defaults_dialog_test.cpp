@@ -1,15 +1,21 @@
 // The Defaults dialog in the program, on a headless display: what it shows
-// from the settings file, its checks of the directory, the extension and the
-// serial device, the ports of the machine, the warnings for a port another
-// process holds, and what " &OK " stores.
+// from the settings file, its checks of the directory, the extension, the
+// serial device, the backup folder and the trace file, the ports of the
+// machine, the warnings for a port another process holds, and what " &OK "
+// stores (and what it refuses to store).
 #include "utility/defaults_dialog.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <map>
+#include <optional>
 
+#include "link/program_report.h"
 #include "platform/file_system.h"
 #include "platform/serial_port.h"
 #include "platform/serial_ports.h"
@@ -41,6 +47,39 @@ const std::size_t kCom = Row(DefaultsEditor::kSerialPort);
 const std::size_t kDevice = Row(DefaultsEditor::kSerialDevice);
 const std::size_t kPorts = Row(DefaultsEditor::kPortList);
 const std::size_t kLpt = Row(DefaultsEditor::kChoice, kKeyLptPort);
+const std::size_t kBackupFirst = Row(DefaultsEditor::kChoice, kKeyBackupFirst);
+const std::size_t kBackupPath = Row(DefaultsEditor::kText, kKeyBackupPath);
+const std::size_t kTrace = Row(DefaultsEditor::kText, kKeyTrace);
+
+// The real file system, but a place can refuse to take files (a read-only
+// medium, a folder of another user) with the errno it is given.
+class RefusingFiles : public platform::FileSystem {
+ public:
+  RefusingFiles() : previous_(platform::SetFileSystem(this)) {}
+  ~RefusingFiles() override { platform::SetFileSystem(previous_); }
+  RefusingFiles(const RefusingFiles&) = delete;
+  RefusingFiles& operator=(const RefusingFiles&) = delete;
+  int CanCreateIn(const std::string& directory) override {
+    const auto it = refusals.find(directory);
+    return it != refusals.end() ? it->second : platform::FileSystem::CanCreateIn(directory);
+  }
+  int CanAppend(const std::string& path) override {
+    const auto it = refusals.find(path);
+    return it != refusals.end() ? it->second : platform::FileSystem::CanAppend(path);
+  }
+  std::map<std::string, int> refusals;
+
+ private:
+  platform::FileSystem* previous_;
+};
+
+// The names in a directory.
+std::vector<std::string> Names(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class DefaultsTest : public UtilityTest {
  protected:
@@ -65,8 +104,13 @@ TEST_F(DefaultsTest, WithNoSettingsFileShowsTheDefaults) {
   EXPECT_EQ(w.Button(kCom).Text(), "&COM1");
   EXPECT_EQ(w.Button(kLpt).Text(), "&LPT1");
   EXPECT_EQ(w.Field(kDevice).Text(), "/dev/ttyS0");
+  EXPECT_EQ(w.Button(kBackupFirst).Text(), "ON");
+  EXPECT_EQ(w.Field(kBackupPath).Text(), DefaultBackupPath());
+  EXPECT_EQ(w.Field(kTrace).Text(), "") << "no trace";
   for (const char* prompt : {"     Data File Path:", "Data File Extension:", "        Serial Port:",
-                             "      Parallel Port:", "      Serial Device:"}) {
+                             "      Parallel Port:", "      Serial Device:",
+                             "Back Up Radio First:", "      Backup Folder:",
+                             "    Link Trace File:"}) {
     EXPECT_TRUE(display_->Find(prompt)) << prompt << "\n" << Shown();
   }
   Send(kUtilityExit);
@@ -97,21 +141,26 @@ TEST_F(DefaultsTest, ExtensionCheck) {
   struct Case {
     const char* typed;
     EVENT_CODE how;
-    bool refused;
+    const char* says;  // nullptr: taken
     const char* after;
   } const cases[] = {
-      {".abc", S_FOCUS_LOST, false, ".abc"}, {"*.abc", S_FOCUS_LOST, false, "*.abc"},
-      {".d", L_SELECT, false, ".d"},         {"abc", L_SELECT, true, "abc"},
-      {"abc", S_FOCUS_LOST, true, "*.*"},    {"", S_FOCUS_LOST, true, "*.*"},
-      {"a.bc", L_SELECT, true, "a.bc"},
+      {".abc", S_FOCUS_LOST, nullptr, ".abc"},
+      {"*.abc", S_FOCUS_LOST, nullptr, "*.abc"},
+      {".d", L_SELECT, nullptr, ".d"},
+      {"abc", L_SELECT, "ERROR! The Filename Extension abc must have the form '.ABC'. ", "abc"},
+      {"abc", S_FOCUS_LOST, "ERROR! The Filename Extension abc must have the form '.ABC'. ",
+       "*.*"},
+      {"", S_FOCUS_LOST, "ERROR! The Filename Extension must have the form '.ABC'. ", "*.*"},
+      {"a.bc", L_SELECT, "ERROR! The Filename Extension a.bc must have the form '.ABC'. ",
+       "a.bc"},
   };
   DEFAULTS_WINDOW& w = Open();
   for (const Case& c : cases) {
     answers_.texts.clear();
     EndEdit(w.Field(kExt), c.typed, c.how);
-    EXPECT_EQ(!answers_.texts.empty(), c.refused) << c.typed;
-    if (c.refused && !answers_.texts.empty()) {
-      EXPECT_EQ(answers_.texts[0], "ERROR! The Filename Extension must have the form '.ABC'. ");
+    EXPECT_EQ(!answers_.texts.empty(), c.says != nullptr) << c.typed;
+    if (c.says != nullptr && !answers_.texts.empty()) {
+      EXPECT_EQ(answers_.texts[0], c.says);
     }
     EXPECT_EQ(w.Field(kExt).Text(), c.after) << c.typed;
   }
@@ -125,29 +174,31 @@ TEST_F(DefaultsTest, DirectoryCheck) {
   struct Case {
     std::string typed;
     EVENT_CODE how;
-    const char* says;  // nullptr: taken
+    std::optional<std::string> says;  // none: taken
     std::string after;
   } const cases[] = {
-      {dir_ + "/empty", L_SELECT, nullptr, dir_ + "/empty"},
-      {dir_ + "/empty/", S_FOCUS_LOST, nullptr, dir_ + "/empty/"},
-      {"empty", S_FOCUS_LOST, nullptr, "empty"},  // relative to the working directory
-      {dir_ + "/none", L_SELECT, "ERROR! The default directory does not exist.", dir_ + "/none"},
+      {dir_ + "/empty", L_SELECT, std::nullopt, dir_ + "/empty"},
+      {dir_ + "/empty/", S_FOCUS_LOST, std::nullopt, dir_ + "/empty/"},
+      {"empty", S_FOCUS_LOST, std::nullopt, "empty"},  // relative to the working directory
+      {dir_ + "/none", L_SELECT, "ERROR! The default directory " + dir_ + "/none does not exist.",
+       dir_ + "/none"},
       {dir_ + "/none", S_FOCUS_LOST,
-       "ERROR! The default directory does not exist, The Current Working Directory will be "
-       "assigned as default.",
+       "ERROR! The default directory " + dir_ + "/none does not exist, The Current Working "
+       "Directory " + dir_ + " will be assigned as default.",
        dir_},
-      {dir_ + "/RCF.INI", L_SELECT, "ERROR! The default directory does not exist.",
+      {dir_ + "/RCF.INI", L_SELECT, "ERROR! The default directory " + dir_ + "/RCF.INI does not exist.",
        dir_ + "/RCF.INI"},  // a file is no directory
+      {"", L_SELECT, "ERROR! The default directory does not exist.", ""},
   };
   Settings("");
   for (const Case& c : cases) {
     answers_.texts.clear();
     EndEdit(w.Field(kPath), c.typed, c.how);
-    if (c.says == nullptr) {
+    if (!c.says) {
       EXPECT_TRUE(answers_.texts.empty()) << c.typed << ": " << answers_.texts.front();
     } else {
       ASSERT_EQ(answers_.texts.size(), 1u) << c.typed;
-      EXPECT_EQ(answers_.texts[0], c.says);
+      EXPECT_EQ(answers_.texts[0], *c.says);
     }
     EXPECT_EQ(w.Field(kPath).Text(), c.after) << c.typed;
   }
@@ -160,10 +211,12 @@ TEST_F(DefaultsTest, OkStoresTheKeysOnceAndOnlyWhatChanged) {
   EXPECT_EQ(app_->WindowManager().First(), &app_->MainWindow()) << "OK closes the window";
   const std::string made = SettingsFile();
   for (const std::string& line : std::vector<std::string>{"COMPORT = \"COM1\"\n", "LPTPORT = \"LPT1\"\n", "FILEPATH = \"" + dir_ + "\"\n",
-        "FILEEXT = \".dat\"\n", "COM1DEVICE = \"/dev/ttyS0\"\n"}) {
+        "FILEEXT = \".dat\"\n", "COM1DEVICE = \"/dev/ttyS0\"\n", "BACKUPFIRST = \"ON\"\n",
+        "BACKUPPATH = \"" + DefaultBackupPath() + "\"\n"}) {
     EXPECT_NE(made.find(line), std::string::npos) << line << made;
   }
   EXPECT_EQ(made.find("COM2DEVICE"), std::string::npos) << made;
+  EXPECT_EQ(made.find("TRACE"), std::string::npos) << "no trace adds no line\n" << made;
 
   struct stat before {};
   ASSERT_EQ(stat("RCF.INI", &before), 0);
@@ -257,10 +310,13 @@ TEST_F(DefaultsTest, APortAnotherProcessHoldsIsWarnedOf) {
            "/free\"\n");
   DEFAULTS_WINDOW& w = Open();
   EXPECT_EQ(w.MousePort(), 1);
+  const std::string holder = "process " + std::to_string(held.Holder());
   ASSERT_EQ(answers_.texts.size(), 1u);
-  EXPECT_EQ(answers_.texts[0],
-            "WARNING! The default Radio port COM1 is already in use by another device, possibly "
-            "a mouse.");
+  EXPECT_EQ(answers_.texts[0].rfind("WARNING! The default Radio port COM1 (" + held.Path() +
+                                        ") is already in use by " + holder,
+                                    0),
+            0u)
+      << answers_.texts[0];
   answers_.texts.clear();
   Send(kDefaultsSerialPort);
   EXPECT_EQ(w.Button(kCom).Text(), "&COM2");
@@ -268,9 +324,12 @@ TEST_F(DefaultsTest, APortAnotherProcessHoldsIsWarnedOf) {
   Send(kDefaultsSerialPort);
   EXPECT_EQ(w.Button(kCom).Text(), "&COM1");
   ASSERT_EQ(answers_.texts.size(), 1u);
-  EXPECT_EQ(answers_.texts[0],
-            "WARNING! COM1 is already in use by another device, possibly a mouse. Please choose "
-            "again.");
+  EXPECT_EQ(answers_.texts[0].rfind("WARNING! COM1 (" + held.Path() + ") is already in use by " +
+                                        holder,
+                                    0),
+            0u)
+      << answers_.texts[0];
+  EXPECT_TRUE(answers_.texts[0].ends_with(". Please choose again.")) << answers_.texts[0];
 }
 
 // Devices that are no serial port are held by no one, however many
@@ -289,9 +348,233 @@ TEST_F(DefaultsTest, SettingsThatCannotBeWrittenAreReported) {
   answers_.texts.clear();
   Send(kUtilityOk);
   ASSERT_EQ(answers_.texts.size(), 1u);
-  EXPECT_EQ(answers_.texts[0].rfind("ERROR! The defaults could not be stored in RCF.INI (", 0), 0u)
+  EXPECT_EQ(answers_.texts[0].rfind("ERROR! The defaults could not be stored in " + dir_ +
+                                        "/RCF.INI (FILEPATH, FILEEXT, COMPORT, ",
+                                    0),
+            0u)
+      << answers_.texts[0];
+  EXPECT_NE(answers_.texts[0].find("BACKUPFIRST, BACKUPPATH"), std::string::npos)
       << answers_.texts[0];
   EXPECT_EQ(app_->WindowManager().First(), &w);
+}
+
+// The safe-programming rows show the settings (a value the settings table
+// reads as off shows OFF), and the backup button turns between ON and OFF.
+TEST_F(DefaultsTest, BackupAndTraceRowsShowTheSettings) {
+  struct Case {
+    std::string settings;
+    const char* backupFirst;
+    std::string backupPath;
+    std::string trace;
+  } const cases[] = {
+      {"", "ON", DefaultBackupPath(), ""},
+      {"BACKUPFIRST = \"OFF\"\n", "OFF", DefaultBackupPath(), ""},
+      {"BACKUPFIRST = \"false\"\n", "OFF", DefaultBackupPath(), ""},
+      {"BACKUPFIRST = \"on\"\nBACKUPPATH = \"/srv/radios\"\nTRACE = \"/tmp/link.log\"\n", "ON",
+       "/srv/radios", "/tmp/link.log"},
+  };
+  for (const Case& c : cases) {
+    Settings(c.settings);
+    DEFAULTS_WINDOW& w = Open();
+    EXPECT_EQ(w.Button(kBackupFirst).Text(), c.backupFirst) << c.settings;
+    EXPECT_EQ(w.Field(kBackupPath).Text(), c.backupPath) << c.settings;
+    EXPECT_EQ(w.Field(kTrace).Text(), c.trace) << c.settings;
+    Send(kDefaultsBackupFirst);
+    EXPECT_EQ(w.Button(kBackupFirst).Text(), std::string(c.backupFirst) == "ON" ? "OFF" : "ON");
+    Send(kDefaultsBackupFirst);
+    EXPECT_EQ(w.Button(kBackupFirst).Text(), c.backupFirst);
+    Send(kUtilityExit);
+  }
+}
+
+// A backup folder must be a full path where files can be made; one that is
+// not there yet is made by the first backup, so the folder above it that is
+// there must take them. Nothing is made or left behind by the check.
+TEST_F(DefaultsTest, BackupFolderCheck) {
+  fs::create_directory(dir_ + "/ro");
+  Settings("");
+  RefusingFiles files;
+  files.refusals[dir_ + "/ro"] = EROFS;
+  struct Case {
+    std::string typed;
+    std::string says;  // empty: taken
+  } const cases[] = {
+      {dir_, ""},
+      {dir_ + "/new/deeper/", ""},
+      {"backups", "ERROR! Name the backup folder by its full path, such as " + DefaultBackupPath() +
+                      "."},
+      {"", "ERROR! Name the backup folder by its full path, such as " + DefaultBackupPath() + "."},
+      {dir_ + "/RCF.INI",
+       "ERROR! No backup can be written to the folder " + dir_ + "/RCF.INI (Not a directory)."},
+      {dir_ + "/RCF.INI/sub",
+       "ERROR! No backup can be written to the folder " + dir_ + "/RCF.INI/sub (Not a directory)."},
+      {dir_ + "/ro", "ERROR! No backup can be written to the folder " + dir_ +
+                         "/ro (Read-only file system)."},
+      {dir_ + "/ro/qpt/backups", "ERROR! No backup can be written to the folder " + dir_ +
+                                     "/ro/qpt/backups (" + dir_ + "/ro: Read-only file system)."},
+  };
+  DEFAULTS_WINDOW& w = Open();
+  for (const Case& c : cases) {
+    EXPECT_EQ(BackupFolderRefusal(c.typed), c.says) << c.typed;
+    for (EVENT_CODE how : {L_SELECT, S_FOCUS_LOST}) {
+      answers_.texts.clear();
+      EndEdit(w.Field(kBackupPath), c.typed, how);
+      EXPECT_EQ(answers_.texts, c.says.empty() ? std::vector<std::string>{}
+                                               : std::vector<std::string>{c.says})
+          << c.typed;
+      EXPECT_EQ(w.Field(kBackupPath).Text(), c.typed) << "a refused folder stays to be mended";
+    }
+  }
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"RCF.INI", "ro"})) << "nothing made, no probe left";
+}
+
+// A trace file: none (empty), or a full path of a file that can be appended
+// to, or made in its folder. The check makes no file and changes none.
+TEST_F(DefaultsTest, TraceFileCheck) {
+  fs::create_directory(dir_ + "/ro");
+  Settings("");
+  WriteFile(dir_ + "/old.log", "kept\n");
+  RefusingFiles files;
+  files.refusals[dir_ + "/ro"] = EROFS;
+  files.refusals[dir_ + "/old.log"] = EACCES;
+  struct Case {
+    std::string typed;
+    std::string says;  // empty: taken
+  } const cases[] = {
+      {"", ""},
+      {dir_ + "/new.log", ""},
+      {dir_ + "/RCF.INI", ""},
+      {"trace.log", "ERROR! Name the trace file by its full path, such as " +
+                        platform::HomeDirectory() + "/qpt-trace.log, or leave it empty for no trace."},
+      {dir_, "ERROR! The trace file " + dir_ + " cannot be written (Is a directory)."},
+      {dir_ + "/none/t.log",
+       "ERROR! The trace file " + dir_ + "/none/t.log cannot be written (No such file or directory)."},
+      {dir_ + "/ro/t.log",
+       "ERROR! The trace file " + dir_ + "/ro/t.log cannot be written (Read-only file system)."},
+      {dir_ + "/old.log",
+       "ERROR! The trace file " + dir_ + "/old.log cannot be written (Permission denied)."},
+  };
+  DEFAULTS_WINDOW& w = Open();
+  for (const Case& c : cases) {
+    EXPECT_EQ(TraceFileRefusal(c.typed), c.says) << c.typed;
+    answers_.texts.clear();
+    EndEdit(w.Field(kTrace), c.typed, L_SELECT);
+    EXPECT_EQ(answers_.texts, c.says.empty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>{c.says})
+        << c.typed;
+  }
+  EXPECT_FALSE(fs::exists(dir_ + "/new.log")) << "the check makes no file";
+  EXPECT_EQ(ReadFile("RCF.INI"), "");
+  EXPECT_EQ(ReadFile(dir_ + "/old.log"), "kept\n");
+}
+
+// " &OK " stores the safe-programming rows with the others, and what it
+// stored is what the next Radio > Program runs with; an emptied trace field
+// turns the trace off.
+TEST_F(DefaultsTest, BackupAndTraceSettingsRoundTrip) {
+  DEFAULTS_WINDOW* w = &Open();
+  Send(kDefaultsBackupFirst);
+  w->Field(kBackupPath).SetText(dir_ + "/backups");
+  w->Field(kTrace).SetText(dir_ + "/link.log");
+  Send(kUtilityOk);
+  ASSERT_EQ(app_->WindowManager().First(), &app_->MainWindow()) << answers_.texts.front();
+  const std::string stored = SettingsFile();
+  for (const std::string& line :
+       {std::string("BACKUPFIRST = \"OFF\"\n"), "BACKUPPATH = \"" + dir_ + "/backups\"\n",
+        "TRACE = \"" + dir_ + "/link.log\"\n"}) {
+    EXPECT_NE(stored.find(line), std::string::npos) << line << stored;
+  }
+  ProgramSafety safety = InteractiveSafety();
+  EXPECT_FALSE(safety.backup);
+  EXPECT_EQ(safety.backupFolder, dir_ + "/backups");
+  EXPECT_EQ(ReadTracePath(), dir_ + "/link.log");
+  EXPECT_FALSE(fs::exists(dir_ + "/backups")) << "made by the first backup, not by the dialog";
+
+  w = &Open();
+  EXPECT_EQ(w->Button(kBackupFirst).Text(), "OFF");
+  EXPECT_EQ(w->Field(kBackupPath).Text(), dir_ + "/backups");
+  EXPECT_EQ(w->Field(kTrace).Text(), dir_ + "/link.log");
+  Send(kDefaultsBackupFirst);
+  w->Field(kTrace).SetText("");
+  Send(kUtilityOk);
+  ASSERT_EQ(app_->WindowManager().First(), &app_->MainWindow());
+  EXPECT_NE(SettingsFile().find("TRACE = \"\"\n"), std::string::npos) << SettingsFile();
+  EXPECT_EQ(ReadTracePath(), "");
+  safety = InteractiveSafety();
+  EXPECT_TRUE(safety.backup);
+}
+
+// " &OK " checks every field once more: a value that cannot be used is
+// refused with its message, the field is made current, nothing is stored
+// and the window stays.
+TEST_F(DefaultsTest, OkRefusesAValueThatCannotBeUsedAndStoresNothing) {
+  struct Case {
+    std::size_t row;
+    std::string typed;
+    std::string says;
+  } const cases[] = {
+      {kPath, dir_ + "/none", "ERROR! The default directory " + dir_ + "/none does not exist."},
+      {kExt, "dat", "ERROR! The Filename Extension dat must have the form '.ABC'. "},
+      {kDevice, "ttyUSB0", "ERROR! Name the serial device of COM1 by its full path"},
+      {kBackupPath, dir_ + "/RCF.INI/b", "ERROR! No backup can be written to the folder " + dir_ +
+                                             "/RCF.INI/b (Not a directory)."},
+      {kTrace, dir_ + "/none/t.log", "ERROR! The trace file " + dir_ +
+                                         "/none/t.log cannot be written (No such file or directory)."},
+  };
+  Settings("");
+  for (const Case& c : cases) {
+    DEFAULTS_WINDOW& w = Open();
+    w.Field(c.row).SetText(c.typed);
+    answers_.texts.clear();
+    Send(kUtilityOk);
+    ASSERT_EQ(answers_.texts.size(), 1u) << c.typed;
+    EXPECT_EQ(answers_.texts[0].rfind(c.says, 0), 0u) << answers_.texts[0];
+    EXPECT_EQ(app_->WindowManager().First(), &w) << c.typed;
+    EXPECT_EQ(w.CurrentLeaf(), w.Editor(c.row)) << c.typed;
+    EXPECT_EQ(SettingsFile(), "") << c.typed;
+    Send(kUtilityExit);
+  }
+}
+
+// A window in front of the dialog (the message of a check) takes the focus
+// from the field, but the edit has not ended: no check runs, and a refused
+// directory is not replaced behind the user's back.
+TEST_F(DefaultsTest, AWindowInFrontEndsNoEdit) {
+  DEFAULTS_WINDOW& w = Open();
+  UI_WINDOW::Focus(w.Editor(kPath));
+  w.Field(kPath).SetText(dir_ + "/none");
+  answers_.texts.clear();
+  UI_WINDOW front(0, 0, 20, 5);
+  app_->WindowManager().Add(&front);
+  Pump();
+  ASSERT_EQ(app_->WindowManager().First(), &front);
+  EXPECT_TRUE(answers_.texts.empty()) << answers_.texts.front();
+  app_->WindowManager().Subtract(&front);
+  Pump();
+  EXPECT_EQ(w.Field(kPath).Text(), dir_ + "/none");
+  // Leaving the field in the dialog still ends it.
+  w.MoveFocus(true);
+  Pump();
+  EXPECT_EQ(answers_.texts.size(), 1u);
+  EXPECT_EQ(w.Field(kPath).Text(), dir_);
+}
+
+// The dialog, with the rows added, fits the screen of both displays.
+TEST_F(DefaultsTest, FitsTheScreenOnBothDisplays) {
+  for (Screen screen : {Screen::kText, Screen::kGraphics}) {
+    const char* display = screen == Screen::kText ? "text" : "graphics";
+    Make(screen);
+    app_->WindowManager().errorSystem = &answers_;
+    DEFAULTS_WINDOW& w = Open();
+    const UI_REGION at = w.ScreenRegion();
+    EXPECT_LE(at.bottom, display_->Lines() - 1) << display;
+    EXPECT_LE(at.right, display_->Columns() - 1) << display;
+    for (const char* shown : {"Link Trace File:", " OK ", " Exit "}) {
+      EXPECT_TRUE(display_->Find(shown)) << shown << " on the " << display << "\n" << Shown();
+    }
+    app_->WindowManager().errorSystem = &app_->MessageWindow();
+    app_.reset();
+  }
 }
 
 }  // namespace
