@@ -15,6 +15,7 @@
 #include "forms/edit_forms.h"
 #include "shell/main_menu.h"
 #include "toolkit/toolkit.h"
+#include "utility/defaults_dialog.h"
 #include "utility/form_print.h"
 #include "utility/print_grid.h"
 #include "utility/printer_check.h"
@@ -318,6 +319,63 @@ TEST_F(PrintFromProgram, TheColourWindowPrintsItselfToo) {
   }
   EXPECT_EQ(text.find("Bravo"), std::string::npos) << "lists are not printed";
   EXPECT_EQ(text.find("Sample Window"), std::string::npos) << "nor titles inside";
+}
+
+// The Defaults window prints through the same " &Print " as the forms, with
+// the printer check after it: its title, and every prompt, field and button
+// where it stands on the screen, on either display; the list of serial ports
+// is no text of its own and is left out.
+TEST_F(PrintFromProgram, TheDefaultsWindowPrintsAsItLooksOnTheScreen) {
+  for (Screen screen : {Screen::kText, Screen::kGraphics}) {
+    OpenWithStub(screen);
+    printer_->status = 0;
+    app_->EventManager().Put(UI_EVENT(kCmdDefaults));
+    Work();
+    auto* defaults = dynamic_cast<DEFAULTS_WINDOW*>(Front());
+    ASSERT_NE(defaults, nullptr) << DisplayName(screen);
+    log_.texts.clear();
+    Print();
+    EXPECT_EQ(log_.texts, std::vector<std::string>{"ERROR! Printer not selected"});
+    ASSERT_EQ(port_->Count(), 1) << DisplayName(screen);
+    const std::string text = Contents(Queued()[0]);
+    EXPECT_EQ(text.rfind("Defaults\n\r\n\r", 0), 0u);
+    const std::vector<std::string> lines = PrintedLines(text);
+    const UI_REGION client = defaults->ClientRegion();
+    const auto printedAt = [&](const UI_REGION& at, std::size_t length) {
+      const auto line = static_cast<std::size_t>(at.top - client.top);
+      return line < lines.size()
+                 ? lines[line].substr(static_cast<std::size_t>(at.left - client.left), length)
+                 : std::string("(no line)");
+    };
+    const auto rows = DefaultsRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const UI_POSITION prompt = Where(rows[i].prompt);
+      ASSERT_GE(prompt.line, 0) << rows[i].prompt;
+      EXPECT_EQ(printedAt(UI_REGION::Of(prompt.column, prompt.line, 1, 1),
+                          std::string(rows[i].prompt).size()),
+                rows[i].prompt)
+          << DisplayName(screen);
+      if (rows[i].editor == DefaultsEditor::kPortList) continue;
+      const UI_WINDOW_OBJECT& editor = *defaults->Editor(i);
+      const auto* button = dynamic_cast<const UI_BUTTON*>(&editor);
+      const std::string shown =
+          button != nullptr ? button->ShownText() : static_cast<const UI_STRING&>(editor).ShownText();
+      EXPECT_EQ(printedAt(editor.ScreenRegion(), shown.size()), shown)
+          << rows[i].prompt << " on the " << DisplayName(screen) << " display";
+    }
+    for (const char* button : {" OK ", " Exit "}) {
+      EXPECT_NE(text.find(button), std::string::npos) << button;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].editor != DefaultsEditor::kPortList) continue;
+      const auto& list = static_cast<const UI_VLIST&>(*defaults->Editor(i));
+      ASSERT_GT(list.Count(), 0);
+      for (int entry = 0; entry < list.Count(); ++entry) {
+        EXPECT_EQ(text.find(list.Get(entry)->Text()), std::string::npos) << "lists are not printed";
+      }
+    }
+    app_.reset();
+  }
 }
 
 TEST_F(PrintFromProgram, PrintsStillQueuedAtTheEndAreDeleted) {
