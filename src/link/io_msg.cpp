@@ -156,8 +156,9 @@ void IO_MSG::Open(std::int16_t port) {
 
 void IO_MSG::Close() {
   // A radio must not be left in programming mode by a link that closes: from
-  // the moment "b" went out until "e" has, the radio is told to leave it.
-  if (open_ && programming_ && lastKind_ != kKindExitProgramming) {
+  // the moment "b" went out until "e" has been answered, the radio is told to
+  // leave it (again, when an "e" sent drew no answer or an error).
+  if (open_ && programming_) {
     LINK_RECORD record;
     SetRecordKind(record, kKindExitProgramming);
     record.terminator = kLinkTerminator;

@@ -108,6 +108,31 @@ TEST(HostileRadio, FatalReportsToEverythingEndTheRunAsALinkFailure) {
   }
 }
 
+TEST(HostileRadio, AnExitRefusedUntilTheRunGivesUpIsSentAgainAtTheClose) {
+  // "e" and its retries draw an error, or fatal reports: the run ends with
+  // the radio still in programming mode, and closing tells it once more.
+  struct Case {
+    const char* what;
+    SimFault fault;
+  };
+  const Case cases[] = {
+      {"error token", {'e', 1, 4, "{C02}"}},
+      {"fatal reports", {'e', 1, 2, "{X32}"}},
+  };
+  for (const Case& c : cases) {
+    SimFaults faults;
+    faults.answers.push_back(c.fault);
+    LinkRun run(DatabaseFor(1), {}, faults);
+    int events = 0;
+    EXPECT_NE(run.Run(kCmdProgram, AtMostEvents(events)), Outcome::kRunning) << c.what;
+    ASSERT_LT(events, kEventsEnough) << c.what;
+    ASSERT_TRUE(run.radio.InProgrammingMode()) << c.what;
+    EXPECT_EQ(run.Press(E_FORM_CLOSE_REQUEST), Outcome::kClosed) << c.what;
+    EXPECT_TRUE(run.RadioEndsWith("e")) << c.what;
+    EXPECT_FALSE(run.radio.InProgrammingMode()) << c.what;
+  }
+}
+
 // Every box the radio window shows, answered at once.
 class CountingErrors : public UI_ERROR_SYSTEM {
  public:
