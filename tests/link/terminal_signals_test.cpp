@@ -38,14 +38,15 @@ class InsideProgramming : public testing::Test {
     // The backup of the radio goes into the test's directory.
     ASSERT_TRUE(qpt_.Run("-t", "XDG_DATA_HOME=" + dir + "/data"));
     qpt_.WaitFor("Programming Software for Q7310 Radios");
+    // The Radio menu's entries ("Program" alone is in the banner too).
     qpt_.Keys("M-r");
-    qpt_.WaitFor("Program");
+    qpt_.WaitFor("Read    ");
     qpt_.Keys("Enter");  // Read
     qpt_.WaitFor("Done");
     qpt_.Keys("Enter");
     qpt_.WaitFor("Radio Window", false);
     qpt_.Keys("M-r");
-    qpt_.WaitFor("Program");
+    qpt_.WaitFor("Read    ");
     qpt_.Keys("Down Enter");
     qpt_.WaitFor("Run Final Validation?");
     qpt_.Keys("n");
