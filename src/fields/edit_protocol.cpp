@@ -54,11 +54,11 @@ class CallbackGuard {
   FI_BASE* next_;
 };
 
-bool IsCommitEvent(EventCode event) {
-  return event == ev::kConfirm || event == ev::kFocusLost || event == ev::kBecameCurrent;
+bool IsCommitEvent(EVENT_CODE event) {
+  return event == L_SELECT || event == S_FOCUS_LOST || event == S_CURRENT;
 }
 
-bool IsCheckEvent(EventCode event) { return event == ev::kConfirm || event == ev::kFocusLost; }
+bool IsCheckEvent(EVENT_CODE event) { return event == L_SELECT || event == S_FOCUS_LOST; }
 
 bool MayCheck(const FI_BASE& item) {
   return !item.HasFlags(kCallbackRunning | kChecksSuppressed);
@@ -70,30 +70,30 @@ bool MayRunRule(const FI_BASE& item) {
 }
 
 // Runs the rule with the current index (and row) set again.
-EventCode RunRule(FI_BASE& item, int index, const FieldEditor& editor, const RuleCallback& rule,
-                  EventCode event) {
+EVENT_CODE RunRule(FI_BASE& item, int index, const FieldEditor& editor, const RuleCallback& rule,
+                  EVENT_CODE event) {
   CallbackGuard guard(item, editor);
   BeginEvent(item, index);
   return rule(event);
 }
 
-EventCode RunCheck(FI_BASE& item, const FieldEditor& editor, const CheckCallback& check) {
+EVENT_CODE RunCheck(FI_BASE& item, const FieldEditor& editor, const CheckCallback& check) {
   CallbackGuard guard(item, editor);
   return check();
 }
 
 // The check of a text or button commit, on the events that check.
-EventCode CheckIfDue(FI_BASE& item, const FieldEditor& editor, const CheckCallback& check,
-                     EventCode event) {
+EVENT_CODE CheckIfDue(FI_BASE& item, const FieldEditor& editor, const CheckCallback& check,
+                     EVENT_CODE event) {
   if (IsCheckEvent(event) && MayCheck(item) && check) return RunCheck(item, editor, check);
   return event;
 }
 
 // What follows a stored and checked value: unless the check rejected it, the
 // data-changed bit, then the rule when it may run.
-EventCode MarkThenRule(FI_BASE& item, int index, const FieldEditor& editor,
-                       const RuleCallback& rule, EventCode result, EventCode event) {
-  if (result == ev::kReject) return result;
+EVENT_CODE MarkThenRule(FI_BASE& item, int index, const FieldEditor& editor,
+                       const RuleCallback& rule, EVENT_CODE result, EVENT_CODE event) {
+  if (result == S_ERROR) return result;
   MarkDataChanged();
   if (!rule || !MayRunRule(item)) return result;
   return RunRule(item, index, editor, rule, event);
@@ -101,19 +101,19 @@ EventCode MarkThenRule(FI_BASE& item, int index, const FieldEditor& editor,
 
 }  // namespace
 
-EventCode NumberEditProtocol(FI_INTEGER& item, int index, FieldEditor& editor, EventCode event) {
+EVENT_CODE NumberEditProtocol(FI_INTEGER& item, int index, FieldEditor& editor, EVENT_CODE event) {
   const bool inUse = BeginEvent(item, index);
   if (!inUse || helpState != 0 || !IsCommitEvent(event)) return event;
 
   const double old = item.GetValue(index);
   item.SetValue(editor.Number(), index);
-  EventCode result = event;
+  EVENT_CODE result = event;
   if (IsCheckEvent(event) && MayCheck(item)) {
     CallbackGuard guard(item, editor);
-    result = static_cast<EventCode>(item.CheckBounds(editor));
+    result = static_cast<EVENT_CODE>(item.CheckBounds(editor));
   }
   result = MarkThenRule(item, index, editor, item.Rule(), result, event);
-  if (result == ev::kReject) {
+  if (result == S_ERROR) {
     item.SetValue(old, index);
     editor.ShowNumber(old);
     item.SetFlags(kRejected);
@@ -121,15 +121,15 @@ EventCode NumberEditProtocol(FI_INTEGER& item, int index, FieldEditor& editor, E
   return result;
 }
 
-EventCode TextEditProtocol(FI_STRING& item, int index, FieldEditor& editor, EventCode event) {
+EVENT_CODE TextEditProtocol(FI_STRING& item, int index, FieldEditor& editor, EVENT_CODE event) {
   const bool inUse = BeginEvent(item, index);
   if (helpState != 0 || !inUse || !IsCommitEvent(event)) return event;
 
   const std::string saved = item.GetValue(index);
   item.SetValue(editor.Text(), index);  // too long: its message, the old text stays
-  EventCode result = CheckIfDue(item, editor, item.Check(), event);
+  EVENT_CODE result = CheckIfDue(item, editor, item.Check(), event);
   result = MarkThenRule(item, index, editor, item.Rule(), result, event);
-  if (result == ev::kReject) {
+  if (result == S_ERROR) {
     item.SetValue(saved, index);
     editor.ShowText(item.GetValue(index));
     item.SetFlags(kRejected);
@@ -138,12 +138,12 @@ EventCode TextEditProtocol(FI_STRING& item, int index, FieldEditor& editor, Even
   return result;
 }
 
-EventCode ButtonEditProtocol(FI_BUTT& item, int index, FieldEditor& editor, EventCode event) {
+EVENT_CODE ButtonEditProtocol(FI_BUTT& item, int index, FieldEditor& editor, EVENT_CODE event) {
   const bool inUse = BeginEvent(item, index);
-  EventCode result = event;
+  EVENT_CODE result = event;
   // The choice before a press steps on, so that a rejection goes back to it.
   const std::string saved = inUse ? item.GetEnumString(index) : std::string();
-  if (event == ev::kConfirm && inUse && !item.HasFlags(kRulesSuppressed | kHoldCommit)) {
+  if (event == L_SELECT && inUse && !item.HasFlags(kRulesSuppressed | kHoldCommit)) {
     const int next = (item.GetEnumPosition(index) + 1) % item.ChoiceCount();
     item.SetEnumPosition(next, index);
     editor.ShowText(item.GetEnumString(index));
@@ -155,7 +155,7 @@ EventCode ButtonEditProtocol(FI_BUTT& item, int index, FieldEditor& editor, Even
       item.SetValueByStr(editor.Text(), index);
       result = CheckIfDue(item, editor, item.Check(), event);
       result = MarkThenRule(item, index, editor, item.Rule(), result, event);
-      if (result == ev::kReject) {
+      if (result == S_ERROR) {
         item.SetValueByStr(saved, index);
         editor.ShowText(saved);
         item.SetFlags(kRejected);
@@ -167,8 +167,8 @@ EventCode ButtonEditProtocol(FI_BUTT& item, int index, FieldEditor& editor, Even
   return result;
 }
 
-EventCode ChoiceCommit(FI_ENUM& item, int index, FieldEditor& editor, EventCode event) {
-  if (event != ev::kFocusLost && event != ev::kBecameCurrent) return event;
+EVENT_CODE ChoiceCommit(FI_ENUM& item, int index, FieldEditor& editor, EVENT_CODE event) {
+  if (event != S_FOCUS_LOST && event != S_CURRENT) return event;
   const bool inUse = BeginEvent(item, index);
   if (!inUse) {
     // An empty row shows its placeholder and holds the first choice.
@@ -187,14 +187,14 @@ EventCode ChoiceCommit(FI_ENUM& item, int index, FieldEditor& editor, EventCode 
   }
   if (helpState != 0) return event;
 
-  EventCode result = 0;
+  EVENT_CODE result = 0;
   if (item.HasCheck() && MayCheck(item)) result = RunCheck(item, editor, item.Check());
   if (result == 0 && item.HasRule() && !item.HasFlags(kRulesSuspended | kCallbackRunning |
                                                        kRulesSuppressed | kChecksSuppressed)) {
-    const EventCode ruleEvent = event == ev::kFocusLost ? ev::kFocusLost : ev::kChoiceCurrent;
+    const EVENT_CODE ruleEvent = event == S_FOCUS_LOST ? S_FOCUS_LOST : ev::kChoiceCurrent;
     result = RunRule(item, index, editor, item.Rule(), ruleEvent);
   }
-  if (result == ev::kReject) {
+  if (result == S_ERROR) {
     item.SetEnumPosition(old, index);
     editor.ShowText(item.GetEnumString(index));
     item.SetFlags(kRejected);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "state/event_codes.h"
+
 namespace qpt {
 
 // Flags word of every field item: kind bits and state bits.
@@ -46,22 +48,20 @@ namespace string_flag {
 inline constexpr std::uint8_t kDefaultCallback = 0x08;
 }  // namespace string_flag
 
-// Event codes that reach the edit protocols, and what callbacks return.
-using EventCode = std::int16_t;
+// The events the edit protocols commit on are the toolkit's L_SELECT,
+// S_FOCUS_LOST and S_CURRENT, and a check or rule rejects with S_ERROR
+// (state/event_codes.h); what callbacks return is such a code.
 namespace field_event {
-inline constexpr EventCode kConfirm = 1002;        // the user confirmed the value (Enter)
-inline constexpr EventCode kFocusLost = -13;       // the editor lost the input focus
-inline constexpr EventCode kBecameCurrent = -204;  // the editor became current
-// What a choice list passes its rule on kBecameCurrent.
-inline constexpr EventCode kChoiceCurrent = 10070;
-inline constexpr EventCode kReject = -1;           // a check or rule rejects the edit
+// What a choice list passes its rule when it becomes current (S_CURRENT).
+inline constexpr EVENT_CODE kChoiceCurrent = 10070;
 }  // namespace field_event
 
 // Callbacks. Before a check or rule runs, the item's CurrentIndex() (and for
 // an array member the current row on the screen) name the element edited.
-using ValueCallback = std::function<std::int32_t()>;     // bound, step, default: stored units
-using TextCallback = std::function<std::string()>;       // default text
-using CheckCallback = std::function<EventCode()>;        // -1 rejects
-using RuleCallback = std::function<EventCode(EventCode)>;  // gets the committing event; -1 rejects
+using ValueCallback = std::function<std::int32_t()>;  // bound, step, default: stored units
+using TextCallback = std::function<std::string()>;    // default text
+using CheckCallback = std::function<EVENT_CODE()>;    // S_ERROR rejects
+// Gets the committing event; S_ERROR rejects.
+using RuleCallback = std::function<EVENT_CODE(EVENT_CODE)>;
 
 }  // namespace qpt

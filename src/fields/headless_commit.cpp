@@ -66,13 +66,13 @@ std::string EditorText(const FI_BASE& item, std::string_view text) {
 
 }  // namespace
 
-bool CommitText(FI_BASE& item, int index, std::string_view text, EventCode event) {
+bool CommitText(FI_BASE& item, int index, std::string_view text, EVENT_CODE event) {
   if (!Admissible(item, index, text)) return false;
   Screen().NoteCurrentEditor(&item, index);
   // Choices commit on leaving the editor; a press would step past the choice.
-  const EventCode leave = event == field_event::kConfirm ? field_event::kFocusLost : event;
+  const EVENT_CODE leave = event == L_SELECT ? S_FOCUS_LOST : event;
   HeadlessEditor editor{EditorText(item, text)};
-  EventCode result = event;
+  EVENT_CODE result = event;
   if (FI_INTEGER* number = item.AsInteger()) {
     editor.SetDecimals(number->Decimals());
     result = NumberEditProtocol(*number, index, editor, event);
@@ -83,7 +83,7 @@ bool CommitText(FI_BASE& item, int index, std::string_view text, EventCode event
   } else if (FI_ENUM* list = item.AsEnum()) {
     result = ChoiceCommit(*list, index, editor, leave);
   }
-  return result != field_event::kReject && !item.HasFlags(field_flag::kRejected);
+  return result != S_ERROR && !item.HasFlags(field_flag::kRejected);
 }
 
 }  // namespace qpt

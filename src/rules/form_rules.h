@@ -27,8 +27,8 @@ struct FormRule {
   std::int32_t (*upper)() = nullptr;
   std::int32_t (*step)() = nullptr;
   std::string (*defaultText)() = nullptr;
-  EventCode (*check)() = nullptr;
-  EventCode (*rule)(EventCode) = nullptr;
+  EVENT_CODE (*check)() = nullptr;
+  EVENT_CODE (*rule)(EVENT_CODE) = nullptr;
 };
 
 // Bounds of a field, in stored units.
@@ -47,7 +47,7 @@ constexpr std::int32_t NarrowToStored(std::int64_t v) {
 
 // True when a rule was committed by one of `events`; the rules of the
 // forms each act on their own set of committing events.
-inline bool IsOneOf(EventCode event, std::initializer_list<EventCode> events) {
+inline bool IsOneOf(EVENT_CODE event, std::initializer_list<EVENT_CODE> events) {
   return std::find(events.begin(), events.end(), event) != events.end();
 }
 

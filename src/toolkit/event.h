@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
-namespace qpt {
+#include "state/event_codes.h"
 
-using EVENT_CODE = std::int16_t;
+namespace qpt {
 
 // A screen position in cells, column and line from the top-left corner.
 struct UI_POSITION {
@@ -71,9 +71,9 @@ inline constexpr EVENT_CODE D_ON = 0x501;
 inline constexpr EVENT_CODE DM_NORMAL = 0x510;  // mouse pointer: normal image
 inline constexpr EVENT_CODE DM_BUSY = 0x512;    // mouse pointer: busy image
 
-// Logical codes the toolkit and the program share.
+// Logical codes the toolkit and the program share (L_SELECT is in
+// state/event_codes.h).
 inline constexpr EVENT_CODE L_EXIT = 1000;           // end the application
-inline constexpr EVENT_CODE L_SELECT = 1002;         // select, confirm (Enter)
 inline constexpr EVENT_CODE L_BEGIN_SELECT = 1003;   // click at a position
 inline constexpr EVENT_CODE L_END_SELECT = 1005;     // mouse button released
 inline constexpr EVENT_CODE L_HELP = 1009;           // context help (F1)
@@ -102,19 +102,16 @@ inline constexpr EVENT_CODE L_MENU = 1030;       // F10: go to the menu bar
 inline constexpr EVENT_CODE L_OPEN_LIST = 1031;  // Alt+Down: drop a combo box's list
 inline constexpr EVENT_CODE L_SPACE = 1032;      // press a button
 
-// System codes.
-inline constexpr EVENT_CODE S_ERROR = -1;        // rejected (user functions, checks)
+// System codes (S_ERROR, S_FOCUS_LOST and S_CURRENT are in state/event_codes.h).
 inline constexpr EVENT_CODE S_NO_EVENT = -2;     // Get in mode 9 with an empty queue
 inline constexpr EVENT_CODE S_MAXIMIZE = -5;
 inline constexpr EVENT_CODE S_RESTORE = -6;
 inline constexpr EVENT_CODE S_CREATE = -9;       // sent to a new object
 inline constexpr EVENT_CODE S_SIZE = -10;        // sent to a new object: lay yourself out
 inline constexpr EVENT_CODE S_CLOSE = -11;       // close the current window
-inline constexpr EVENT_CODE S_FOCUS_LOST = -13;  // the object lost the input focus
 inline constexpr EVENT_CODE S_REDISPLAY = -17;
 inline constexpr EVENT_CODE S_HIDE = -20;        // the object was taken off the screen
 inline constexpr EVENT_CODE S_NON_CURRENT = -203;
-inline constexpr EVENT_CODE S_CURRENT = -204;
 inline constexpr EVENT_CODE S_MOVE = -30;        // start moving the window with the arrows
 // An object's Event returns this when the event is not for it, so that its
 // window may handle the event itself.

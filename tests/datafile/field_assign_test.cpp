@@ -23,7 +23,7 @@ class SmallConfiguration : public ::testing::Test {
     count_ = &list_.Add(std::make_unique<FI_INTEGER>(
         "count", nullptr, FI_INTEGER::Setup{.defaultValue = 10, .upperBound = 1000, .step = 5}));
     // 500 passes the bounds but the rule refuses it, as form rules do.
-    count_->SetRule([this](EventCode) -> EventCode {
+    count_->SetRule([this](EVENT_CODE) -> EVENT_CODE {
       ++ruleRuns_;
       if (count_->GetStoredValue(0) != 500) return 0;
       Screen().ShowFieldMessage(count_, "WARNING! 500 is reserved");

@@ -111,7 +111,7 @@ TEST_F(ArrayTest, ResetRunsDefaultCallbacksButNoRuleAndLeavesChangeFlags) {
   int rules = 0;
   int next = 10;
   num->SetDefaultCallback([&] { return next++; });
-  num->SetRule([&](EventCode) -> EventCode {
+  num->SetRule([&](EVENT_CODE) -> EVENT_CODE {
     ++rules;
     return 0;
   });

@@ -140,8 +140,8 @@ TEST_F(CommitTextTest, SignedAndSpacedNumbersCommit) {
 }
 
 TEST_F(CommitTextTest, ChoicesAndButtonsTakeTheGivenChoice) {
-  std::vector<EventCode> ruleEvents;
-  power->SetRule([&](EventCode e) -> EventCode {
+  std::vector<EVENT_CODE> ruleEvents;
+  power->SetRule([&](EVENT_CODE e) -> EVENT_CODE {
     ruleEvents.push_back(e);
     return 0;
   });
@@ -149,13 +149,13 @@ TEST_F(CommitTextTest, ChoicesAndButtonsTakeTheGivenChoice) {
   EXPECT_EQ(power->GetEnumCode(0), 0);
   EXPECT_TRUE(CommitText(*power, 0, "Low"));  // committing leaves it, no step
   EXPECT_EQ(power->GetEnumString(0), "Low");
-  EXPECT_EQ(ruleEvents, (std::vector<EventCode>{field_event::kFocusLost, field_event::kFocusLost}));
+  EXPECT_EQ(ruleEvents, (std::vector<EVENT_CODE>{S_FOCUS_LOST, S_FOCUS_LOST}));
   EXPECT_TRUE(CommitText(*parity, 0, "Odd"));
   EXPECT_EQ(parity->GetEnumCode(0), 2);
 }
 
 TEST_F(CommitTextTest, RuleRejectionIsReportedAndTheValueKept) {
-  label->SetRule([&](EventCode) -> EventCode {
+  label->SetRule([&](EVENT_CODE) -> EVENT_CODE {
     Screen().ShowFieldMessage(label, "ERROR! Invalid label");
     return -1;
   });
@@ -169,7 +169,7 @@ TEST_F(CommitTextTest, RulesSeeTheCurrentEditor) {
   table->SetRowsInUse(2);
   std::string seen;
   int row = -1;
-  cell->SetRule([&](EventCode) -> EventCode {
+  cell->SetRule([&](EVENT_CODE) -> EVENT_CODE {
     seen = Screen().CurrentIdentifier(*cell).value_or("");
     row = Screen().CurrentRow(*table);
     return 0;

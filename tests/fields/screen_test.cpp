@@ -94,7 +94,7 @@ class ReactingScreen : public HeadlessScreen {
   void ShowElement(FI_BASE& item, int index) override {
     HeadlessScreen::ShowElement(item, index);
     HeadlessEditor editor("3");
-    NumberEditProtocol(*item.AsInteger(), index, editor, field_event::kConfirm);
+    NumberEditProtocol(*item.AsInteger(), index, editor, L_SELECT);
   }
 };
 
@@ -103,7 +103,7 @@ TEST_F(ScreenTest, RefreshRunsNeitherCheckNorRuleAndRestoresTheBits) {
   SetScreen(&reacting);
   FI_INTEGER item("x", nullptr, CountSetup(10, 5, 20));  // 3 is out of bounds
   int rules = 0;
-  item.SetRule([&](EventCode) -> EventCode {
+  item.SetRule([&](EVENT_CODE) -> EVENT_CODE {
     ++rules;
     return -1;
   });

@@ -40,9 +40,9 @@ TEST_F(FieldGlue, CurrentRowElementAndIdentifierFollowTheFocus) {
 TEST_F(FieldGlue, RefreshShowsTheNewValueAndRunsNoRuleOrCheck) {
   Open(Screen::kText);
   int ruleRuns = 0;
-  FindAs<FI_INTEGER>("qSize")->SetRule([&ruleRuns](EventCode) {
+  FindAs<FI_INTEGER>("qSize")->SetRule([&ruleRuns](EVENT_CODE) {
     ++ruleRuns;
-    return EventCode{-1};  // would refuse anything
+    return EVENT_CODE{-1};  // would refuse anything
   });
   ASSERT_NE(OpenForm(kIdentity), nullptr);
   ruleRuns = 0;

@@ -158,12 +158,12 @@ TEST_F(FormClosing, FieldMessageIsShownAfterItsCommitAndASecondOneIsDropped) {
   for (Screen screen : {Screen::kText, Screen::kGraphics}) {
     Open(screen);
     std::vector<bool> openDuringRule;
-    FindAs<FI_INTEGER>("qSize")->SetRule([&](EventCode event) {
-      if (event != field_event::kConfirm) return EventCode{0};
+    FindAs<FI_INTEGER>("qSize")->SetRule([&](EVENT_CODE event) {
+      if (event != L_SELECT) return EVENT_CODE{0};
       openDuringRule.push_back(!log_.texts.empty());
       qpt::Screen().ShowFieldMessage(nullptr, "WARNING! First message");
       qpt::Screen().ShowFieldMessage(nullptr, "WARNING! Second message");
-      return EventCode{0};
+      return EVENT_CODE{0};
     });
     form_ = OpenForm(kIdentity);
     for (int i = 0; i < 11; ++i) Keys({K_TAB});

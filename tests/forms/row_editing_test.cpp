@@ -415,7 +415,7 @@ TEST_F(RowEditing, ValidationChecksALockedButtonAsAnEditableOne) {
     kind->SetCheck([kind, rows, &checks] {
       ++checks;
       const bool zone = kind->GetEnumString(qpt::Screen().CurrentRow(*rows)) == "Zone";
-      return static_cast<EventCode>(zone ? -1 : 0);
+      return static_cast<EVENT_CODE>(zone ? -1 : 0);
     });
     if (locked) qpt::Screen().LockElement(*kind, 2);
     const char* where = locked ? "locked" : "editable";

@@ -195,14 +195,14 @@ TEST_F(ChannelBlocks, WideningABlockIntoItsNeighbourIsRefused) {
 // The raster and overlap rules judge a committed value: an editor becoming
 // current on a loaded value that breaks them is let through.
 TEST_F(ChannelBlocks, RasterAndOverlapRulesWaitForACommittedValue) {
-  constexpr EventCode kCurrent = field_event::kBecameCurrent;
+  constexpr EVENT_CODE kCurrent = S_CURRENT;
   SetStored("trunkChanBlk_rxFreq", 136003000);
   SetStored("trunkChanBlk_txFreq", 140003000);
   for (const RuleCommit& c : std::vector<RuleCommit>{
            {"trunkChanBlk_rxFreq", "136.003", {}, 0, {}, kCurrent},
            {"trunkChanBlk_rxFreq", "136.003", kRxRaster},
            {"trunkChanBlk_txFreq", "140.003", {}, 0, {}, kCurrent},
-           {"trunkChanBlk_txFreq", "140.003", kTxRaster, 0, {}, field_event::kFocusLost},
+           {"trunkChanBlk_txFreq", "140.003", kTxRaster, 0, {}, S_FOCUS_LOST},
        }) {
     ExpectRuleCommit(c);
   }

@@ -133,13 +133,13 @@ TEST_F(FleetIdentity, WithoutGroupNumbersTheUnitIdentityFormLocksThem) {
 // current: tabbing onto a loaded value changes nothing.
 TEST_F(FleetIdentity, ClearingRulesWaitForACommittedValue) {
   struct Case {
-    EventCode event;
+    EVENT_CODE event;
     bool clears;
   };
   const std::vector<Case> cases = {
-      {field_event::kBecameCurrent, false},
-      {field_event::kConfirm, true},
-      {field_event::kFocusLost, true},
+      {S_CURRENT, false},
+      {L_SELECT, true},
+      {S_FOCUS_LOST, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "event " << c.event);

@@ -65,14 +65,14 @@ TEST_F(LookupTable, RowOutOfItsBoundsHasNoAccessStringUntilFixed) {
 TEST_F(LookupTable, RowMembersRecomputeTheirRowOnEveryEvent) {
   struct Case {
     std::string_view field;
-    EventCode event;
+    EVENT_CODE event;
   };
   const std::vector<Case> cases = {
-      {"lookupTable_ftNum", field_event::kBecameCurrent},
-      {"lookupTable_ftNum", field_event::kFocusLost},
-      {"lookupTable_ftType", field_event::kBecameCurrent},
-      {"lookupTable_highestNumInFt", field_event::kBecameCurrent},
-      {"lookupTable_highestNumInFt", field_event::kConfirm},
+      {"lookupTable_ftNum", S_CURRENT},
+      {"lookupTable_ftNum", S_FOCUS_LOST},
+      {"lookupTable_ftType", S_CURRENT},
+      {"lookupTable_highestNumInFt", S_CURRENT},
+      {"lookupTable_highestNumInFt", L_SELECT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.field << " event " << c.event);

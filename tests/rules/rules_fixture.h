@@ -32,7 +32,7 @@ struct RuleCommit {
   std::string_view message = {};
   int row = 0;
   std::string_view warning = {};
-  EventCode event = field_event::kConfirm;
+  EVENT_CODE event = L_SELECT;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const RuleCommit& c) {
@@ -64,13 +64,13 @@ class RulesFixture : public ::testing::Test {
   // Types the text into the element's editor and confirms it (Enter), or
   // commits with another event; true when the value was accepted.
   bool Enter(std::string_view id, std::string_view text, int row = 0,
-             EventCode event = field_event::kConfirm) {
+             EVENT_CODE event = L_SELECT) {
     screen_.ClearMessages();
     return CommitText(Item(id), row, text, event);
   }
   // The element's editor becomes current, as when a form opens on it.
   bool BecomeCurrent(std::string_view id, int row = 0) {
-    return Enter(id, Shown(id, row), row, field_event::kBecameCurrent);
+    return Enter(id, Shown(id, row), row, S_CURRENT);
   }
   // What the element's editor shows.
   std::string Shown(std::string_view id, int row = 0) {

@@ -47,7 +47,7 @@ TEST_F(Acquisition, PressingTheButtonOntoAreaWithoutFieldLengthKeepsFull) {
   Network("National", 0, 3);
   FI_BUTT& type = *Item("acqAuthrn_type").AsButt();
   HeadlessEditor button{"Full"};
-  EXPECT_EQ(ButtonEditProtocol(type, 0, button, field_event::kConfirm), field_event::kReject);
+  EXPECT_EQ(ButtonEditProtocol(type, 0, button, L_SELECT), S_ERROR);
   EXPECT_EQ(type.GetEnumString(0), "Full");
   EXPECT_EQ(button.Text(), "Full");
   EXPECT_EQ(Message(), kAreaNotValidMessage);

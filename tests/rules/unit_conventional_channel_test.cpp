@@ -54,7 +54,7 @@ TEST_F(ConventionalChannels, AccessNumbers) {
       {"MPT1343", {"convChan_accessNum", "100", "ERROR! Out of bounds - 100 is less than 101", 1}},
       {"MPT1343", {"convChan_accessNum", "101", kAccessNumberUsedMessage, 1}},
       {"MPT1343", {"convChan_accessNum", "101", kAccessNumberUsedMessage, 2, {},
-                   field_event::kFocusLost}},
+                   S_FOCUS_LOST}},
       {"MPT1343", {"convChan_accessNum", "101", {}, 0}},
   };
   for (const Case& c : cases) {
@@ -92,9 +92,9 @@ TEST_F(ConventionalChannels, FrequenciesInsideTheBandOnTheRaster) {
       {"Q7310-4XX(175-235MHz)", {"convChan_txFreq", "230.001", kTxRasterMessage}},
       // Leaving the field commits as Enter does.
       {"Q7310-3XX(136-174MHz)",
-       {"convChan_rxFreq", "136.001", kRxRasterMessage, 0, {}, field_event::kFocusLost}},
+       {"convChan_rxFreq", "136.001", kRxRasterMessage, 0, {}, S_FOCUS_LOST}},
       {"Q7310-4XX(175-235MHz)",
-       {"convChan_txFreq", "226", {}, 0, kTxAbove225Message, field_event::kFocusLost}},
+       {"convChan_txFreq", "226", {}, 0, kTxAbove225Message, S_FOCUS_LOST}},
   };
   Channels({101});
   for (const Case& c : cases) {

@@ -105,7 +105,7 @@ TEST_F(ExternalCall, CallTimeLimitCoversTransmitAndReceiveTimes) {
       {20, 8, 7, {"sosCallTimeLimit", "20"}},
       {20, 8, 7, {"sosCallTimeLimit", "15"}},
       {20, 8, 7, {"sosCallTimeLimit", "14", kCallTimeLimitMessage}},
-      {20, 8, 7, {"sosCallTimeLimit", "14", {}, 0, {}, field_event::kFocusLost}},
+      {20, 8, 7, {"sosCallTimeLimit", "14", {}, 0, {}, S_FOCUS_LOST}},
       {20, 8, 7, {"sosTxTime", "13"}},
       {20, 8, 7, {"sosTxTime", "14", kTxRxTimeMessage}},
       {20, 8, 7, {"sosRxTime", "13", kTxRxTimeMessage}},

@@ -101,7 +101,7 @@ TEST_F(Identity, GroupNumberBecomingCurrentLeavesPrefixAndIdentAlone) {
   EXPECT_EQ(Stored("ownGpAdr_ident", 1), 301);
   EXPECT_FALSE(Locked("ownGpAdr_prefix", 1));
 
-  ASSERT_TRUE(Enter("ownGpAdr_number", "92", 1, field_event::kFocusLost)) << Message();
+  ASSERT_TRUE(Enter("ownGpAdr_number", "92", 1, S_FOCUS_LOST)) << Message();
   EXPECT_EQ(Stored("ownGpAdr_prefix", 1), 0);
   EXPECT_EQ(Stored("ownGpAdr_ident", 1), 0);
   EXPECT_TRUE(Locked("ownGpAdr_prefix", 1));

@@ -13,7 +13,7 @@ namespace qpt::test {
 namespace {
 
 std::int32_t Seven() { return 7; }
-EventCode Accept() { return 0; }
+EVENT_CODE Accept() { return 0; }
 
 class InstallRules : public UnitRules {};
 

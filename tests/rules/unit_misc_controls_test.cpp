@@ -84,7 +84,7 @@ TEST_F(MiscControls, PowerUpMessageRuleDoesNotRunWhenItsEditorBecomesCurrent) {
   SetText("pwrUpMsg", "abc.");
   EXPECT_TRUE(BecomeCurrent("pwrUpMsg"));
   EXPECT_EQ(Text("pwrUpMsg").GetValue(0), "abc.");
-  EXPECT_FALSE(Enter("pwrUpMsg", "abc.", 0, field_event::kFocusLost));
+  EXPECT_FALSE(Enter("pwrUpMsg", "abc.", 0, S_FOCUS_LOST));
   EXPECT_EQ(Text("pwrUpMsg").GetValue(0), "abc.");
 }
 

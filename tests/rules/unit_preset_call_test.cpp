@@ -55,7 +55,7 @@ TEST_F(PresetCalls, NumberUsedByAnotherRowIsRefused) {
       {"presetNum_num", "2", {}, 2},
       {"presetNum_num", "3", {}, 1},
       {"presetNum_num", "3", "Invalid Number - it has already been used", 0,
-       {}, field_event::kFocusLost},
+       {}, S_FOCUS_LOST},
       {"presetNum_num", "100", "ERROR! Out of bounds - 100 is greater than 99", 0},
   };
   for (const UnitCommit& c : cases) ExpectCommit(c);

@@ -57,7 +57,7 @@ TEST_F(StatusLabels, NumberUsedByAnotherRowIsRefused) {
   const std::string_view used = kStatusNumberUsedMessage;
   const std::vector<UnitCommit> cases = {
       {"statLabels_no", "2", used, 0},
-      {"statLabels_no", "1", used, 1, {}, field_event::kFocusLost},
+      {"statLabels_no", "1", used, 1, {}, S_FOCUS_LOST},
       {"statLabels_no", "3", {}, 1},
       {"statLabels_no", "31", "ERROR! Out of bounds - 31 is greater than 30", 1},
       {"statLabels_no", "0", "ERROR! Out of bounds - 0 is less than 1", 1},

@@ -18,13 +18,13 @@ std::string_view LabelFault(const LabelRule& rule, std::span<const std::string> 
   return {};
 }
 
-EventCode CheckLabelOfRow(const LabelRule& rule, int row) {
+EVENT_CODE CheckLabelOfRow(const LabelRule& rule, int row) {
   SetTextValue(rule.member, UpperCase(TextValue(rule.member, row)), row);
   const std::vector<std::string> labels = TextColumn(rule.member);
   const std::string_view fault = LabelFault(rule, labels, row);
   if (!fault.empty()) {
     FieldMessage(rule.member, fault);
-    return field_event::kReject;
+    return S_ERROR;
   }
   RefreshField(rule.member, row);
   return 0;

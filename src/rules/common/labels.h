@@ -27,6 +27,6 @@ std::string_view LabelFault(const LabelRule& rule, std::span<const std::string> 
 // The check (or rule) on row `row` of the label member: upper-cases the stored
 // label, shows the first fault as a field message and rejects, or refreshes
 // the editor to show the upper-cased label and accepts.
-EventCode CheckLabelOfRow(const LabelRule& rule, int row);
+EVENT_CODE CheckLabelOfRow(const LabelRule& rule, int row);
 
 }  // namespace qpt

@@ -78,13 +78,13 @@ constexpr int kMaxBlocks = 30;
 
 int BlockRow() { return CurrentRowOf(kBlocks); }
 
-bool IsCommit(EventCode event) {
-  return IsOneOf(event, {ev::kConfirm, ev::kFocusLost, ev::kChoiceCurrent});
+bool IsCommit(EVENT_CODE event) {
+  return IsOneOf(event, {L_SELECT, S_FOCUS_LOST, ev::kChoiceCurrent});
 }
 
 // The current block against every other block in use; the first overlap is
 // reported as a field message and rejects the edit.
-EventCode OverlapCheck() {
+EVENT_CODE OverlapCheck() {
   const int row = BlockRow();
   const ChannelBlock block = StoredBlock(row);
   for (int other = 0; other < RowsInUse(kBlocks); ++other) {
@@ -94,16 +94,16 @@ EventCode OverlapCheck() {
         continue;
       case BlockOverlap::kReceive:
         FieldMessage("trunkChanBlk_chanStart", kReceiveOverlapMessage);
-        return ev::kReject;
+        return S_ERROR;
       case BlockOverlap::kTransmit:
         FieldMessage("trunkChanBlk_chanStart", kTransmitOverlapMessage);
-        return ev::kReject;
+        return S_ERROR;
     }
   }
   return 0;
 }
 
-EventCode OverlapRule(EventCode event) { return IsCommit(event) ? OverlapCheck() : 0; }
+EVENT_CODE OverlapRule(EVENT_CODE event) { return IsCommit(event) ? OverlapCheck() : 0; }
 
 // A new block starts right after the one it is made from.
 std::int32_t StartDefault() {
@@ -126,14 +126,14 @@ void SetNextStart(int next, std::int32_t start) {
   if (next < RowsInUse(kBlocks)) RefreshField("trunkChanBlk_chanStart", next);
 }
 
-EventCode StopRule(EventCode event) {
+EVENT_CODE StopRule(EVENT_CODE event) {
   const int row = BlockRow();
   const int next = row + 1;
   if (next >= kMaxBlocks) return OverlapRule(event);
   const std::int32_t before = StoredValue("trunkChanBlk_chanStart", next);
   SetNextStart(next, NextBlockStart(StoredValue("trunkChanBlk_chanStop", row)));
-  const EventCode result = OverlapRule(event);
-  if (result == ev::kReject) SetNextStart(next, before);
+  const EVENT_CODE result = OverlapRule(event);
+  if (result == S_ERROR) SetNextStart(next, before);
   return result;
 }
 
@@ -143,11 +143,11 @@ std::optional<BandEdges> Band() { return BandOfRadioTypeCode(ChoiceCode("radioTy
 std::int32_t BandLowest() { return Band() ? Band()->lowest : 0; }
 std::int32_t BandHighest() { return Band() ? Band()->highest : 0; }
 
-EventCode FrequencyRule(std::string_view id, std::string_view rasterMessage, EventCode event) {
+EVENT_CODE FrequencyRule(std::string_view id, std::string_view rasterMessage, EVENT_CODE event) {
   if (!IsCommit(event)) return 0;
   if (!OnChannelRaster(StoredValue(id, BlockRow()))) {
     FieldMessage(id, rasterMessage);
-    return ev::kReject;
+    return S_ERROR;
   }
   return OverlapCheck();
 }
@@ -181,7 +181,7 @@ std::span<const FormRule> ChannelBlockRules() {
        .lower = BandLowest,
        .upper = BandHighest,
        .rule =
-           [](EventCode event) {
+           [](EVENT_CODE event) {
              return FrequencyRule("trunkChanBlk_rxFreq", kRxRasterMessage, event);
            }},
       {.identifier = "trunkChanBlk_rxSpacing",
@@ -193,7 +193,7 @@ std::span<const FormRule> ChannelBlockRules() {
        .lower = BandLowest,
        .upper = BandHighest,
        .rule =
-           [](EventCode event) {
+           [](EVENT_CODE event) {
              return FrequencyRule("trunkChanBlk_txFreq", kTxRasterMessage, event);
            }},
       {.identifier = "trunkChanBlk_txSpacing",

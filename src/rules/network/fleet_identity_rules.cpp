@@ -71,8 +71,8 @@ NumberLimits EmergCallTime() { return CallTimeLimits(StoredValue("defEmergCallTi
 // An ident of 0 only goes with prefix 0 (no address given that way).
 std::int32_t PrimeEmergIdentLower() { return StoredValue("primeEmergAdrPrefix") != 0 ? 1 : 0; }
 
-bool IsCommit(EventCode event) {
-  return IsOneOf(event, {ev::kConfirm, ev::kFocusLost, ev::kChoiceCurrent});
+bool IsCommit(EVENT_CODE event) {
+  return IsOneOf(event, {L_SELECT, S_FOCUS_LOST, ev::kChoiceCurrent});
 }
 
 // A '*9' number of the own fleet replaces the prefix/ident form.
@@ -83,8 +83,8 @@ void SetEmergencyAddressLocks(bool byNumber) {
 }
 
 // Lock states of the form, set when it opens (the prefix is its first editor).
-EventCode FleetPrefixRule(EventCode event) {
-  if (!IsOneOf(event, {ev::kBecameCurrent, ev::kChoiceCurrent})) return 0;
+EVENT_CODE FleetPrefixRule(EVENT_CODE event) {
+  if (!IsOneOf(event, {S_CURRENT, ev::kChoiceCurrent})) return 0;
   SetEmergencyAddressLocks(StoredValue("primeEmergAdrNumber") != 0);
   SetFieldLocked("highGpNumInFt", StoredValue("ftGpNum") == 0);
   return 0;
@@ -94,7 +94,7 @@ constexpr int kOwnGroupRows = 4;
 
 // Group fleet number 0: the fleet has no group numbers, so every group
 // number of the unit goes as well.
-EventCode GroupFleetRule(EventCode event) {
+EVENT_CODE GroupFleetRule(EVENT_CODE event) {
   if (!IsCommit(event)) return 0;
   if (StoredValue("ftGpNum") != 0) {
     UnlockField("highGpNumInFt");
@@ -109,7 +109,7 @@ EventCode GroupFleetRule(EventCode event) {
   return 0;
 }
 
-EventCode EmergencyNumberRule(EventCode event) {
+EVENT_CODE EmergencyNumberRule(EVENT_CODE event) {
   if (!IsCommit(event)) return 0;
   if (StoredValue("primeEmergAdrNumber") <= 0) {
     SetEmergencyAddressLocks(false);

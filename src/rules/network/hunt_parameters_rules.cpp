@@ -35,7 +35,7 @@ NumberLimits Seconds() {
 }
 
 // Without revalidation hunt there is no sampling interval.
-EventCode RevalidationRule(EventCode) {
+EVENT_CODE RevalidationRule(EVENT_CODE) {
   const bool enabled = RevalidationEnabled();
   for (std::string_view id : {"revalSmplIntvlMin", "revalSmplIntvlSec"}) {
     if (enabled) {

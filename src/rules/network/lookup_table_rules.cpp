@@ -57,19 +57,19 @@ void UpdateAccessString(int row) {
   RefreshField("lookupTable_accessStr", row);
 }
 
-EventCode UpdateCurrentRow(EventCode) {
+EVENT_CODE UpdateCurrentRow(EVENT_CODE) {
   UpdateAccessString(CurrentLookupRow());
   return 0;
 }
 
 // The prefix is a row's first editor: when it becomes current the access
 // strings are locked (they are never typed) and brought up to date.
-EventCode NumberPrefixRule(EventCode event) {
-  if (IsOneOf(event, {ev::kBecameCurrent, ev::kChoiceCurrent})) {
+EVENT_CODE NumberPrefixRule(EVENT_CODE event) {
+  if (IsOneOf(event, {S_CURRENT, ev::kChoiceCurrent})) {
     for (int row = 0; row < kTableRows; ++row) LockField("lookupTable_accessStr", row);
     for (int row = 0; row < RowsInUse("lookupTable"); ++row) UpdateAccessString(row);
   }
-  if (IsOneOf(event, {ev::kConfirm, ev::kFocusLost, ev::kChoiceCurrent})) {
+  if (IsOneOf(event, {L_SELECT, S_FOCUS_LOST, ev::kChoiceCurrent})) {
     UpdateAccessString(CurrentLookupRow());
   }
   return 0;

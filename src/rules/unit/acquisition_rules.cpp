@@ -30,16 +30,16 @@ AcquisitionNetwork Network() {
 std::string TypeOfRow() { return ChoiceText("acqAuthrn_type", CurrentRowOf("acqAuthrn")); }
 
 // An area or zone authorisation needs a field length to hold its code.
-EventCode TypeCheck() {
+EVENT_CODE TypeCheck() {
   const std::string type = TypeOfRow();
   const AcquisitionNetwork network = Network();
   if (type == "Zone" && network.zoneFieldLength == 0) {
     FieldMessage("acqAuthrn_type", kZoneNotValidMessage);
-    return field_event::kReject;
+    return S_ERROR;
   }
   if (type == "Area" && network.areaFieldLength == 0) {
     FieldMessage("acqAuthrn_type", kAreaNotValidMessage);
-    return field_event::kReject;
+    return S_ERROR;
   }
   return 0;
 }

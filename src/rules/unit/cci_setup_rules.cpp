@@ -10,19 +10,19 @@ namespace qpt {
 namespace {
 
 // Upper-cased in place; an empty text is accepted.
-EventCode HexCharacterRule(std::string_view id) {
+EVENT_CODE HexCharacterRule(std::string_view id) {
   const std::string text = UpperCase(TextValue(id));
   SetTextValue(id, text);
   if (!OnlyCharacters(text, "ABCDEF0123456789")) {
     FieldMessage(id, kNotHexMessage);
-    return field_event::kReject;
+    return S_ERROR;
   }
   RefreshField(id);
   return 0;
 }
 
-EventCode XonRule(EventCode /*event*/) { return HexCharacterRule("xOn"); }
-EventCode XoffRule(EventCode /*event*/) { return HexCharacterRule("xOff"); }
+EVENT_CODE XonRule(EVENT_CODE /*event*/) { return HexCharacterRule("xOn"); }
+EVENT_CODE XoffRule(EVENT_CODE /*event*/) { return HexCharacterRule("xOff"); }
 
 }  // namespace
 

@@ -33,14 +33,14 @@ std::int32_t AccessDefault() {
   return NewAccessNumber(StoredColumn("convChan_accessNum"), ChannelRow() + 1, ZveiDialling());
 }
 
-EventCode AccessRule(EventCode event) {
-  if (!IsOneOf(event, {field_event::kConfirm, field_event::kChoiceCurrent,
-                       field_event::kFocusLost})) {
+EVENT_CODE AccessRule(EVENT_CODE event) {
+  if (!IsOneOf(event, {L_SELECT, field_event::kChoiceCurrent,
+                       S_FOCUS_LOST})) {
     return 0;
   }
   if (!HeldByAnotherRow(StoredColumn("convChan_accessNum"), ChannelRow())) return 0;
   FieldMessage("convChan_accessNum", kAccessNumberUsedMessage);
-  return field_event::kReject;
+  return S_ERROR;
 }
 
 BandEdges Band() {
@@ -51,24 +51,24 @@ std::int32_t BandUpper() { return Band().highest; }
 
 // The raster error rejects; the band warning alone does not. When both apply
 // the field message queue keeps only the error.
-EventCode FrequencyRule(std::string_view id, bool transmit, EventCode event) {
-  if (!IsOneOf(event, {field_event::kConfirm, field_event::kChoiceCurrent,
-                       field_event::kFocusLost})) {
+EVENT_CODE FrequencyRule(std::string_view id, bool transmit, EVENT_CODE event) {
+  if (!IsOneOf(event, {L_SELECT, field_event::kChoiceCurrent,
+                       S_FOCUS_LOST})) {
     return 0;
   }
   const std::int32_t hz = StoredValue(id, ChannelRow());
-  EventCode result = 0;
+  EVENT_CODE result = 0;
   if (!OnChannelRaster(hz)) {
     FieldMessage(id, transmit ? kTxRasterMessage : kRxRasterMessage);
-    result = field_event::kReject;
+    result = S_ERROR;
   }
   const std::string_view warning = FrequencyWarning(ChoiceCode("radioType"), hz, transmit);
   if (!warning.empty()) FieldMessage(id, warning);
   return result;
 }
 
-EventCode RxRule(EventCode event) { return FrequencyRule("convChan_rxFreq", false, event); }
-EventCode TxRule(EventCode event) { return FrequencyRule("convChan_txFreq", true, event); }
+EVENT_CODE RxRule(EVENT_CODE event) { return FrequencyRule("convChan_rxFreq", false, event); }
+EVENT_CODE TxRule(EVENT_CODE event) { return FrequencyRule("convChan_txFreq", true, event); }
 
 }  // namespace
 

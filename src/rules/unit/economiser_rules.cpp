@@ -47,9 +47,9 @@ void ApplyEnable(const Timeout& t) {
 
 // The ignition-on choice is the form's first editor: when the form opens it
 // also sets the lock state of the ignition-off time, values left alone.
-EventCode IgnitionOnRule(EventCode event) {
+EVENT_CODE IgnitionOnRule(EVENT_CODE event) {
   ApplyEnable(kIgnitionOn);
-  if (IsOneOf(event, {field_event::kBecameCurrent, field_event::kChoiceCurrent})) {
+  if (IsOneOf(event, {S_CURRENT, field_event::kChoiceCurrent})) {
     const bool locked = Disabled(kIgnitionOff);
     for (std::string_view id : {kIgnitionOff.hours, kIgnitionOff.minutes, kIgnitionOff.seconds}) {
       SetFieldLocked(id, locked);
@@ -58,7 +58,7 @@ EventCode IgnitionOnRule(EventCode event) {
   return 0;
 }
 
-EventCode IgnitionOffRule(EventCode /*event*/) {
+EVENT_CODE IgnitionOffRule(EVENT_CODE /*event*/) {
   ApplyEnable(kIgnitionOff);
   return 0;
 }

@@ -22,9 +22,9 @@ bool AlertOnAllCalls() { return ChoiceCode("alertOnAllCalls") != 0; }
 // Without an external alert none of its settings means anything. Enabling
 // it leaves the individual kinds locked while "Alert On All Calls" stands
 // for them, so that what the user sets there is not overwritten later.
-EventCode ExternalAlertRule(EventCode event) {
-  if (!IsOneOf(event, {field_event::kBecameCurrent, field_event::kChoiceCurrent,
-                       field_event::kConfirm, field_event::kFocusLost})) {
+EVENT_CODE ExternalAlertRule(EVENT_CODE event) {
+  if (!IsOneOf(event, {S_CURRENT, field_event::kChoiceCurrent,
+                       L_SELECT, S_FOCUS_LOST})) {
     return 0;
   }
   const bool enabled = ChoiceCode("extAlert") == kEnabledCode;
@@ -34,7 +34,7 @@ EventCode ExternalAlertRule(EventCode event) {
   return 0;
 }
 
-EventCode AlertOnAllCallsRule(EventCode /*event*/) {
+EVENT_CODE AlertOnAllCallsRule(EVENT_CODE /*event*/) {
   if (!AlertOnAllCalls()) {
     for (std::string_view id : kIndividualAlerts) UnlockField(id);
     return 0;

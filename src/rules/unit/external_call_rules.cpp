@@ -25,11 +25,11 @@ void SetSosDetailsLocked(bool locked) {
 // Without an ECR string there is no SOS call at all. A refused string
 // changes no lock state: the previous string comes back, and the locks
 // already fit it.
-EventCode EcrRule(EventCode /*event*/) {
+EVENT_CODE EcrRule(EVENT_CODE /*event*/) {
   const std::string ecr = TextValue("ecrCallStr");
   if (!IsCallString(ecr)) {
     FieldMessage("ecrCallStr", kEcrCallStringMessage);
-    return field_event::kReject;
+    return S_ERROR;
   }
   if (ecr.empty()) {
     LockField("sosCalls");
@@ -43,14 +43,14 @@ EventCode EcrRule(EventCode /*event*/) {
   return 0;
 }
 
-EventCode SosCallsRule(EventCode /*event*/) {
+EVENT_CODE SosCallsRule(EVENT_CODE /*event*/) {
   SetSosDetailsLocked(!SosEnabled());
   return 0;
 }
 
-EventCode TimesRule(std::string_view id, std::string_view message, EventCode event) {
-  if (!IsOneOf(event, {field_event::kConfirm, field_event::kChoiceCurrent,
-                       field_event::kBecameCurrent})) {
+EVENT_CODE TimesRule(std::string_view id, std::string_view message, EVENT_CODE event) {
+  if (!IsOneOf(event, {L_SELECT, field_event::kChoiceCurrent,
+                       S_CURRENT})) {
     return 0;
   }
   if (SosTimesFit(StoredValue("sosCallTimeLimit"), StoredValue("sosTxTime"),
@@ -58,14 +58,14 @@ EventCode TimesRule(std::string_view id, std::string_view message, EventCode eve
     return 0;
   }
   FieldMessage(id, message);
-  return field_event::kReject;
+  return S_ERROR;
 }
 
-EventCode CallTimeLimitRule(EventCode event) {
+EVENT_CODE CallTimeLimitRule(EVENT_CODE event) {
   return TimesRule("sosCallTimeLimit", kCallTimeLimitMessage, event);
 }
-EventCode TxTimeRule(EventCode event) { return TimesRule("sosTxTime", kTxRxTimeMessage, event); }
-EventCode RxTimeRule(EventCode event) { return TimesRule("sosRxTime", kTxRxTimeMessage, event); }
+EVENT_CODE TxTimeRule(EVENT_CODE event) { return TimesRule("sosTxTime", kTxRxTimeMessage, event); }
+EVENT_CODE RxTimeRule(EVENT_CODE event) { return TimesRule("sosRxTime", kTxRxTimeMessage, event); }
 
 }  // namespace
 

@@ -52,8 +52,8 @@ std::int32_t OwnIndUpper() { return OwnIndividualLimits(HighestIndividual()).upp
 // Sets the lock states of the group address fields when the form opens (this
 // is its first editor): without fleet group numbers only prefix and ident
 // can give an own group address, and there is no group call range.
-EventCode OwnIndRule(EventCode event) {
-  if (!IsOneOf(event, {field_event::kBecameCurrent, field_event::kChoiceCurrent})) return 0;
+EVENT_CODE OwnIndRule(EVENT_CODE event) {
+  if (!IsOneOf(event, {S_CURRENT, field_event::kChoiceCurrent})) return 0;
   const bool groupNumbers = GroupFleet() != 0;
   for (int row = 0; row < kOwnGroupRows; ++row) {
     SetFieldLocked("ownGpAdr_number", !groupNumbers, row);
@@ -73,9 +73,9 @@ std::int32_t GroupNumberLower() { return GroupNumberLimits().lower; }
 std::int32_t GroupNumberUpper() { return GroupNumberLimits().upper; }
 
 // A group number replaces the prefix/ident form of the same row.
-EventCode GroupNumberRule(EventCode event) {
-  if (!IsOneOf(event, {field_event::kConfirm, field_event::kChoiceCurrent,
-                       field_event::kFocusLost})) {
+EVENT_CODE GroupNumberRule(EVENT_CODE event) {
+  if (!IsOneOf(event, {L_SELECT, field_event::kChoiceCurrent,
+                       S_FOCUS_LOST})) {
     return 0;
   }
   const int row = GroupRow();

@@ -9,7 +9,7 @@ namespace qpt {
 
 namespace {
 
-EventCode FunctionButtonRule(EventCode /*event*/) {
+EVENT_CODE FunctionButtonRule(EVENT_CODE /*event*/) {
   const std::string function = ChoiceText("fcnButtonFcn");
   if (function == "Preset Call") {
     UnlockField("fcnButtonCallStr");
@@ -26,15 +26,15 @@ EventCode FunctionButtonRule(EventCode /*event*/) {
   return 0;
 }
 
-EventCode FunctionCallStringCheck() {
+EVENT_CODE FunctionCallStringCheck() {
   if (IsCallString(TextValue("fcnButtonCallStr"))) return 0;
   FieldMessage("fcnButtonCallStr", kFcnCallStringMessage);
-  return field_event::kReject;
+  return S_ERROR;
 }
 
-EventCode PowerUpMessageRule(EventCode event) {
-  if (!IsOneOf(event, {field_event::kConfirm, field_event::kChoiceCurrent,
-                       field_event::kFocusLost})) {
+EVENT_CODE PowerUpMessageRule(EVENT_CODE event) {
+  if (!IsOneOf(event, {L_SELECT, field_event::kChoiceCurrent,
+                       S_FOCUS_LOST})) {
     return 0;
   }
   const std::string message = UpperCase(TextValue("pwrUpMsg"));
@@ -42,7 +42,7 @@ EventCode PowerUpMessageRule(EventCode event) {
   RefreshField("pwrUpMsg");
   if (OnlyCharacters(message, kPowerUpCharacters)) return 0;
   FieldMessage("pwrUpMsg", kPowerUpMessageInvalid);
-  return field_event::kReject;
+  return S_ERROR;
 }
 
 }  // namespace

@@ -27,17 +27,17 @@ constexpr LabelRule kPresetLabel{
 
 int PresetRow() { return CurrentRowOf("presetNum"); }
 
-EventCode CallStringCheck(std::string_view id, int index, std::string_view message) {
+EVENT_CODE CallStringCheck(std::string_view id, int index, std::string_view message) {
   if (IsCallString(TextValue(id, index))) return 0;
   FieldMessage(id, message);
-  return field_event::kReject;
+  return S_ERROR;
 }
 
-EventCode DespCallStringCheck() {
+EVENT_CODE DespCallStringCheck() {
   return CallStringCheck("despButtonCallStr", 0, kDespCallStringMessage);
 }
 
-EventCode PresetCallStringCheck() {
+EVENT_CODE PresetCallStringCheck() {
   return CallStringCheck("presetNum_callStr", PresetRow(), kPresetCallStringMessage);
 }
 
@@ -46,17 +46,17 @@ std::int32_t PresetNumberDefault() {
   return NewPresetNumber(StoredColumn("presetNum_num"), PresetRow() + 1);
 }
 
-EventCode PresetNumberRule(EventCode event) {
-  if (!IsOneOf(event, {field_event::kConfirm, field_event::kChoiceCurrent,
-                       field_event::kFocusLost})) {
+EVENT_CODE PresetNumberRule(EVENT_CODE event) {
+  if (!IsOneOf(event, {L_SELECT, field_event::kChoiceCurrent,
+                       S_FOCUS_LOST})) {
     return 0;
   }
   if (!HeldByAnotherRow(StoredColumn("presetNum_num"), PresetRow())) return 0;
   FieldMessage("presetNum_num", kPresetNumberUsedMessage);
-  return field_event::kReject;
+  return S_ERROR;
 }
 
-EventCode PresetLabelCheck() { return CheckLabelOfRow(kPresetLabel, PresetRow()); }
+EVENT_CODE PresetLabelCheck() { return CheckLabelOfRow(kPresetLabel, PresetRow()); }
 
 }  // namespace
 

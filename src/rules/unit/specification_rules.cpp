@@ -14,7 +14,7 @@ std::int32_t EsnDefault() {
   return 0;
 }
 
-EventCode OptionBoardRule(EventCode /*event*/) {
+EVENT_CODE OptionBoardRule(EVENT_CODE /*event*/) {
   Screen().LockEditItem(kCciSetupEditItem, ChoiceText("optBrdType") == kCciBoard);
   return 0;
 }

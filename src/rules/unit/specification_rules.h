@@ -20,7 +20,7 @@ std::int32_t EsnDefault();
 
 // Rule of `optBrdType`: the CCI set-up entry is selectable only while the
 // CCI/Line Interface board is chosen.
-EventCode OptionBoardRule(EventCode event);
+EVENT_CODE OptionBoardRule(EVENT_CODE event);
 
 std::span<const FormRule> SpecificationRules();
 

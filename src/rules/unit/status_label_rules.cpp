@@ -40,14 +40,14 @@ std::int32_t StatusNumberDefault() {
   return NewStatusNumber(StoredColumn("statLabels_no"), NewStatusRow());
 }
 
-EventCode StatusNumberRule(EventCode event) {
-  if (!IsOneOf(event, {field_event::kConfirm, field_event::kChoiceCurrent,
-                       field_event::kFocusLost})) {
+EVENT_CODE StatusNumberRule(EVENT_CODE event) {
+  if (!IsOneOf(event, {L_SELECT, field_event::kChoiceCurrent,
+                       S_FOCUS_LOST})) {
     return 0;
   }
   if (!HeldByAnotherRow(StoredColumn("statLabels_no"), StatusRow())) return 0;
   FieldMessage("statLabels_no", kStatusNumberUsedMessage);
-  return field_event::kReject;
+  return S_ERROR;
 }
 
 // The number column is created first, so the new row's number is there.
@@ -56,7 +56,7 @@ std::string StatusLabelDefault() {
   return StatusLabelFor(StoredValue("statLabels_no", NewStatusRow()));
 }
 
-EventCode StatusLabelRule(EventCode /*event*/) {
+EVENT_CODE StatusLabelRule(EVENT_CODE /*event*/) {
   return CheckLabelOfRow(kStatusLabel, StatusRow());
 }
 
