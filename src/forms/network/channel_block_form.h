@@ -1,6 +1,7 @@
-// The "Network - Trunked Channel Blocks" form (Edit menu, command 11017):
-// up to 30 blocks of consecutive trunked channels, each with the receive and
-// transmit frequency of its first channel, the spacings and the power.
+// The "Network - Trunked Channel Blocks" form (Edit menu, command
+// kFormTrunkedChannelBlocks): up to 30 blocks of consecutive trunked channels,
+// each with the receive and transmit frequency of its first channel, the
+// spacings and the power.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// The "Own Fleet Identity" form (Edit menu, command 11013): the fleet
-// number prefix, the fleet numbers and highest numbers for individual and
+// The "Own Fleet Identity" form (Edit menu, command kFormOwnFleetIdentity): the
+// fleet number prefix, the fleet numbers and highest numbers for individual and
 // group calls, the prime despatcher and emergency addresses, the dialling
 // scheme and the call time limits.
 #pragma once

@@ -1,6 +1,6 @@
-// The "Network - Hunt Parameters" form (Edit menu, command 11016):
-// revalidation and comprehensive hunt, up to 32 normal hunt channels and up
-// to 10 ranges of non-applicable channels.
+// The "Network - Hunt Parameters" form (Edit menu, command
+// kFormHuntParameters): revalidation and comprehensive hunt, up to 32 normal
+// hunt channels and up to 10 ranges of non-applicable channels.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
 // The "Unit - Lookup Table for 5 Digit Interfleet Calls" form (Edit menu,
-// command 11012): up to two other fleets the radio reaches with 5-digit
-// interfleet numbers, each with its computed access string.
+// command kFormLookupTable): up to two other fleets the radio reaches with
+// 5-digit interfleet numbers, each with its computed access string.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
-// The "Network - Identity" form (Edit menu, command 11014): the network
-// type and identity code, the lengths of the area, zone and SIL fields, and
-// the pressel message counts.
+// The "Network - Identity" form (Edit menu, command kFormNetworkIdentity): the
+// network type and identity code, the lengths of the area, zone and SIL fields,
+// and the pressel message counts.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
-// The "Network - Parameters" form (Edit menu, command 11015): the counters
-// of the control-channel protocol for continuous and time-shared control
-// channels, and its single counters and timers.
+// The "Network - Parameters" form (Edit menu, command kFormNetworkParameters):
+// the counters of the control-channel protocol for continuous and time-shared
+// control channels, and its single counters and timers.
 #pragma once
 
 #include <memory>

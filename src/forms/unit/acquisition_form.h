@@ -1,5 +1,5 @@
-// The "Unit - Acquisition Data" form (Edit menu, command 11002): up to 8
-// acquisition authorisations by full, area or zone code, up to 4 NDD
+// The "Unit - Acquisition Data" form (Edit menu, command kFormAcquisitionData):
+// up to 8 acquisition authorisations by full, area or zone code, up to 4 NDD
 // preference entries, and the home zone.
 #pragma once
 

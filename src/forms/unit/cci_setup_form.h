@@ -1,5 +1,5 @@
-// The "Unit - CCI Setup" form (Edit menu, command 11011): the two serial
-// ports of a CCI/Line Interface option board and the software handshake
+// The "Unit - CCI Setup" form (Edit menu, command kFormCciSetup): the two
+// serial ports of a CCI/Line Interface option board and the software handshake
 // characters. The Edit item is selectable only while that board is chosen.
 #pragma once
 

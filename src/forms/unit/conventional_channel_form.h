@@ -1,7 +1,7 @@
-// The "Unit - Conventional Channels" form (Edit menu, command 11005): the
-// hookswitch monitor and transmit inhibit options, and up to 10
-// conventional channels with their access numbers, frequencies, power and
-// signalling.
+// The "Unit - Conventional Channels" form (Edit menu, command
+// kFormConventionalChannels): the hookswitch monitor and transmit inhibit
+// options, and up to 10 conventional channels with their access numbers,
+// frequencies, power and signalling.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
-// The "Unit - Dialling Facilities" form (Edit menu, command 11009): which
-// call types and dialling features the unit may use. Its fields carry no
-// rules of their own.
+// The "Unit - Dialling Facilities" form (Edit menu, command
+// kFormDiallingFacilities): which call types and dialling features the unit may
+// use. Its fields carry no rules of their own.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// The "Unit - Economiser" form (Edit menu, command 11006): the battery
-// economy timeouts with the ignition on and off, and the economy
+// The "Unit - Economiser" form (Edit menu, command kFormEconomiser): the
+// battery economy timeouts with the ignition on and off, and the economy
 // backlighting.
 #pragma once
 

@@ -1,6 +1,6 @@
-// The "Unit - External Alert" form (Edit menu, command 11008): the external
-// alert output, its delays and cadence, and the kinds of call that set it
-// off.
+// The "Unit - External Alert" form (Edit menu, command kFormExternalAlert): the
+// external alert output, its delays and cadence, and the kinds of call that set
+// it off.
 #pragma once
 
 #include <memory>

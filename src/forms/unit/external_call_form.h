@@ -1,6 +1,6 @@
-// The "Unit - External Call Facility" form (Edit menu, command 11007): the
-// emergency call request string and the silent SOS call with its retries and
-// timing.
+// The "Unit - External Call Facility" form (Edit menu, command
+// kFormExternalCallFacility): the emergency call request string and the silent
+// SOS call with its retries and timing.
 #pragma once
 
 #include <memory>

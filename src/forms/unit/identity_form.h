@@ -1,6 +1,6 @@
-// The "Unit - Identity" form (Edit menu, command 11001): the radio's own
-// individual number and group addresses, control category, despatcher,
-// call queue and the number ranges it accepts.
+// The "Unit - Identity" form (Edit menu, command kFormUnitIdentity): the
+// radio's own individual number and group addresses, control category,
+// despatcher, call queue and the number ranges it accepts.
 #pragma once
 
 #include <memory>

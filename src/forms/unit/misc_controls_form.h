@@ -1,6 +1,7 @@
-// The "Unit - Miscellaneous Controls" form (Edit menu, command 11010): the
-// function button, backlighting, tones, power-up message and test mode, the
-// INFO value of a call request, and push-to-talk call initiation.
+// The "Unit - Miscellaneous Controls" form (Edit menu, command
+// kFormMiscellaneousControls): the function button, backlighting, tones,
+// power-up message and test mode, the INFO value of a call request, and
+// push-to-talk call initiation.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
-// The "Unit - Preset Calls" form (Edit menu, command 11003): the despatcher
-// button's call string and up to 100 numbered preset calls, each with a
-// label and a call string.
+// The "Unit - Preset Calls" form (Edit menu, command kFormPresetCalls): the
+// despatcher button's call string and up to 100 numbered preset calls, each
+// with a label and a call string.
 #pragma once
 
 #include <memory>

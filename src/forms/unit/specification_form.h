@@ -1,5 +1,6 @@
-// The "Specification" form (Edit menu, command 11000): the band variant,
-// the manufacturer's and model codes, serial numbers and the option board.
+// The "Specification" form (Edit menu, command kFormSpecification): the band
+// variant, the manufacturer's and model codes, serial numbers and the option
+// board.
 #pragma once
 
 #include <memory>

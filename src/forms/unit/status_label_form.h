@@ -1,5 +1,5 @@
-// The "Unit - Status Labels" form (Edit menu, command 11004): up to 30
-// status values with their display labels.
+// The "Unit - Status Labels" form (Edit menu, command kFormStatusLabels): up to
+// 30 status values with their display labels.
 #pragma once
 
 #include <memory>
