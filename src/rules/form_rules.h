@@ -31,11 +31,12 @@ struct FormRule {
   EVENT_CODE (*rule)(EVENT_CODE) = nullptr;
 };
 
-// Bounds of a field, in stored units.
-struct FormLimits {
+// Bounds and step of a number field, in stored units.
+struct NumberLimits {
   std::int32_t lower = 0;
   std::int32_t upper = 0;
-  bool operator==(const FormLimits&) const = default;
+  std::int32_t step = 1;
+  bool operator==(const NumberLimits&) const = default;
 };
 
 // A wide intermediate brought back to stored units, saturating: rules work in

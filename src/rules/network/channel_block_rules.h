@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "rules/network/fleet_identity_rules.h"
+#include "rules/form_rules.h"
 
 namespace qpt {
 

@@ -11,13 +11,6 @@
 
 namespace qpt {
 
-// Bounds and step of a numeric field, in stored units.
-struct NumberLimits {
-  std::int32_t lower = 0;
-  std::int32_t upper = 0;
-  std::int32_t step = 1;
-};
-
 // Bounds of `highIndNumInFt` for the value `highest` in fleet `fleet`.
 NumberLimits HighestIndividualLimits(std::int32_t highest, std::int32_t fleet, bool zvei);
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "rules/network/fleet_identity_rules.h"
+#include "rules/form_rules.h"
 
 namespace qpt {
 

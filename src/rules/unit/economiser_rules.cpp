@@ -7,11 +7,11 @@
 
 namespace qpt {
 
-FormLimits TimeoutMinuteLimits(std::int32_t hours) {
+NumberLimits TimeoutMinuteLimits(std::int32_t hours) {
   return {0, hours == kLongestHours ? 0 : 59};
 }
 
-FormLimits TimeoutSecondLimits(std::int32_t hours, std::int32_t minutes) {
+NumberLimits TimeoutSecondLimits(std::int32_t hours, std::int32_t minutes) {
   return {hours != 0 || minutes != 0 ? 0 : kShortestSeconds, TimeoutMinuteLimits(hours).upper};
 }
 

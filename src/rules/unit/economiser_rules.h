@@ -15,9 +15,9 @@ inline constexpr std::int32_t kLongestHours = 18;
 inline constexpr std::int32_t kShortestSeconds = 10;
 
 // Minutes of a timeout of `hours` hours: 0..59, or 0 alone at 18 hours.
-FormLimits TimeoutMinuteLimits(std::int32_t hours);
+NumberLimits TimeoutMinuteLimits(std::int32_t hours);
 // Seconds: as the minutes at most; at least 10 while hours and minutes are 0.
-FormLimits TimeoutSecondLimits(std::int32_t hours, std::int32_t minutes);
+NumberLimits TimeoutSecondLimits(std::int32_t hours, std::int32_t minutes);
 
 std::span<const FormRule> EconomiserRules();
 

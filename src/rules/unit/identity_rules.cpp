@@ -7,31 +7,31 @@
 
 namespace qpt {
 
-FormLimits OwnIndividualLimits(std::int32_t highest) {
+NumberLimits OwnIndividualLimits(std::int32_t highest) {
   return {FirstIndividualNumber(highest), highest};
 }
 
-FormLimits OwnGroupNumberLimits(std::int32_t number, std::int32_t highestGroup) {
+NumberLimits OwnGroupNumberLimits(std::int32_t number, std::int32_t highestGroup) {
   if (number == 0) return {0, 0};
   return {FirstGroupNumber(highestGroup), highestGroup};
 }
 
-FormLimits IndividualRangeLowLimits(std::int32_t low, std::int32_t highest) {
+NumberLimits IndividualRangeLowLimits(std::int32_t low, std::int32_t highest) {
   if (low == 0) return {0, 0};
   return {FirstIndividualNumber(highest), highest};
 }
 
-FormLimits IndividualRangeHighLimits(std::int32_t low, std::int32_t highest) {
+NumberLimits IndividualRangeHighLimits(std::int32_t low, std::int32_t highest) {
   return {low, low != 0 ? highest : 0};
 }
 
-FormLimits GroupRangeLowLimits(std::int32_t low, std::int32_t groupFleet,
+NumberLimits GroupRangeLowLimits(std::int32_t low, std::int32_t groupFleet,
                                std::int32_t highestGroup) {
   if (groupFleet == 0 || low == 0) return {0, 0};
   return {FirstGroupNumber(highestGroup), highestGroup};
 }
 
-FormLimits GroupRangeHighLimits(std::int32_t low, std::int32_t groupFleet,
+NumberLimits GroupRangeHighLimits(std::int32_t low, std::int32_t groupFleet,
                                 std::int32_t highestGroup) {
   if (groupFleet == 0) return {0, 0};
   return {low, low != 0 ? highestGroup : 0};
@@ -66,7 +66,7 @@ EVENT_CODE OwnIndRule(EVENT_CODE event) {
   return 0;
 }
 
-FormLimits GroupNumberLimits() {
+NumberLimits GroupNumberLimits() {
   return OwnGroupNumberLimits(StoredValue("ownGpAdr_number", GroupRow()), HighestGroup());
 }
 std::int32_t GroupNumberLower() { return GroupNumberLimits().lower; }
@@ -100,10 +100,10 @@ std::int32_t GroupIdentLower() {
 std::int32_t IndividualLow() { return StoredValue("numRngForIndCallsLowVal"); }
 std::int32_t GroupLow() { return StoredValue("numRngForGpCallsLowVal"); }
 
-FormLimits IndLow() { return IndividualRangeLowLimits(IndividualLow(), HighestIndividual()); }
-FormLimits IndHigh() { return IndividualRangeHighLimits(IndividualLow(), HighestIndividual()); }
-FormLimits GpLow() { return GroupRangeLowLimits(GroupLow(), GroupFleet(), HighestGroup()); }
-FormLimits GpHigh() { return GroupRangeHighLimits(GroupLow(), GroupFleet(), HighestGroup()); }
+NumberLimits IndLow() { return IndividualRangeLowLimits(IndividualLow(), HighestIndividual()); }
+NumberLimits IndHigh() { return IndividualRangeHighLimits(IndividualLow(), HighestIndividual()); }
+NumberLimits GpLow() { return GroupRangeLowLimits(GroupLow(), GroupFleet(), HighestGroup()); }
+NumberLimits GpHigh() { return GroupRangeHighLimits(GroupLow(), GroupFleet(), HighestGroup()); }
 
 std::int32_t IndLowLower() { return IndLow().lower; }
 std::int32_t IndLowUpper() { return IndLow().upper; }

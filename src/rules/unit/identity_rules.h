@@ -14,20 +14,20 @@
 namespace qpt {
 
 // `ownIndNum` in a fleet whose highest individual number is `highest`.
-FormLimits OwnIndividualLimits(std::int32_t highest);
+NumberLimits OwnIndividualLimits(std::int32_t highest);
 // An own group number `number`: 0 alone when it is 0, else a fleet group
 // number up to `highestGroup`.
-FormLimits OwnGroupNumberLimits(std::int32_t number, std::int32_t highestGroup);
+NumberLimits OwnGroupNumberLimits(std::int32_t number, std::int32_t highestGroup);
 // The low end `low` of the individual call range: 0 alone (no range), or a
 // fleet number up to `highest`.
-FormLimits IndividualRangeLowLimits(std::int32_t low, std::int32_t highest);
+NumberLimits IndividualRangeLowLimits(std::int32_t low, std::int32_t highest);
 // Its high end: from `low` up to `highest`, or 0 alone without a range.
-FormLimits IndividualRangeHighLimits(std::int32_t low, std::int32_t highest);
+NumberLimits IndividualRangeHighLimits(std::int32_t low, std::int32_t highest);
 // The group call range with the fleet's group number `groupFleet` (0: the
 // fleet has no group numbers, and the range is 0 – 0).
-FormLimits GroupRangeLowLimits(std::int32_t low, std::int32_t groupFleet,
+NumberLimits GroupRangeLowLimits(std::int32_t low, std::int32_t groupFleet,
                                std::int32_t highestGroup);
-FormLimits GroupRangeHighLimits(std::int32_t low, std::int32_t groupFleet,
+NumberLimits GroupRangeHighLimits(std::int32_t low, std::int32_t groupFleet,
                                 std::int32_t highestGroup);
 
 std::span<const FormRule> IdentityRules();
