@@ -121,7 +121,7 @@ int RunPrint(int argc, char** argv) {
   const FORMS_REPORT report = MakeFormsReport(chosen);
   session.MessagesShown();  // a form that could not be made has said so
   if (report.noFile) {
-    std::fprintf(stderr, "%s\n", kPrintFileMessage);
+    std::fprintf(stderr, "%s\n", PrintFileMessage().c_str());
     return kExitFile;
   }
   if (report.notMade) {

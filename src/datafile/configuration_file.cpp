@@ -23,6 +23,10 @@ CONFIGURATION::~CONFIGURATION() {
   if (&qpt::Fields() == &fields_) SetFields(nullptr);
 }
 
+std::string FileNotFoundMessage(const std::string& path) {
+  return "ERROR! The File " + path + " was not found, Please pick again";
+}
+
 void NewConfiguration(FIELD_LIST& fields) {
   ClearDataChanged();
   ResetToDefaults(fields);
@@ -33,7 +37,7 @@ int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,
   NewConfiguration(fields);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
-    message = kFileNotFoundMessage;
+    message = FileNotFoundMessage(path);
     return kDataFileRefused;
   }
   const int result = ReadDataFile(map, path);

@@ -31,8 +31,8 @@ class CONFIGURATION {
 // File > New: every field back to its default; the data-changed bit cleared.
 void NewConfiguration(FIELD_LIST& fields);
 
-inline constexpr const char* kFileNotFoundMessage =
-    "ERROR! The File was not found, Please pick again";
+// "ERROR! The File PATH was not found, Please pick again".
+std::string FileNotFoundMessage(const std::string& path);
 
 // File > Load of path: every field back to its default, then ReadDataFile.
 // Returns its result (kDataFileRefused also for a file that does not exist)

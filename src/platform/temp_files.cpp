@@ -29,15 +29,19 @@ std::string& Override() {
   return directory;
 }
 
+// Where the private directory is made.
+std::string Base() {
+  const char* base = std::getenv("TMPDIR");
+  return (base != nullptr && *base == '/') ? base : "/tmp";
+}
+
 }  // namespace
 
 const std::string& PrivateTempDirectory() {
   PrivateDirectory& d = Private();
   if (!d.tried) {
     d.tried = true;
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = (base != nullptr && *base == '/') ? base : "/tmp";
-    pattern += "/qpt-XXXXXX";
+    std::string pattern = Base() + "/qpt-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (::mkdtemp(name.data()) != nullptr) d.path = name.data();  // mode 0700
@@ -62,6 +66,12 @@ std::FILE* CreateTempFile(std::string& path) {
   }
   path = name.data();
   return file;
+}
+
+std::string TempFileDirectory() {
+  if (!Override().empty()) return Override();
+  const std::string& own = PrivateTempDirectory();
+  return own.empty() ? Base() : own;
 }
 
 void SetTempDirectory(const std::string& directory) { Override() = directory; }

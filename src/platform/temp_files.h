@@ -17,6 +17,11 @@ const std::string& PrivateTempDirectory();
 // path empty, when it cannot be made.
 std::FILE* CreateTempFile(std::string& path);
 
+// Where CreateTempFile makes files now: the directory put in place, else
+// the private one, else where that one would be made ($TMPDIR or /tmp),
+// for messages.
+std::string TempFileDirectory();
+
 // Makes the files in `directory` from now on (an empty text: the private
 // directory again). Tests use it to play a disk that refuses new files.
 void SetTempDirectory(const std::string& directory);

@@ -262,7 +262,7 @@ void FILE_WINDOW::NameEntered() {
   }
   if (!text.empty() && HasForbiddenCharacter(text)) {
     if (UI_WINDOW_MANAGER* wm = WindowManager()) {
-      wm->ReportError("ERROR! Invalid FileName, Please re-enter.");
+      wm->ReportError("ERROR! Invalid FileName " + text + ", Please re-enter.");
     }
     return;
   }
@@ -292,7 +292,7 @@ void FILE_WINDOW::Ok() {
 void FILE_WINDOW::Load(const std::string& name, const std::string& full) {
   UI_WINDOW_MANAGER* wm = WindowManager();
   if (platform::TheFileSystem().Exists(full) == ENOENT) {
-    if (wm != nullptr) wm->ReportError(kFileNotFoundMessage);
+    if (wm != nullptr) wm->ReportError(FileNotFoundMessage(full));
     name_->SetText(mask_);
     return;
   }

@@ -8,6 +8,7 @@
 #include "forms/edit_forms.h"
 #include "forms/form_codes.h"
 #include "forms/form_window.h"
+#include "platform/temp_files.h"
 #include "toolkit/button.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/fields.h"
@@ -107,6 +108,10 @@ void DrawIntoGrid(PRINT_GRID& grid, const UI_WINDOW& window, int line, int colum
   }
 }
 
+std::string PrintFileMessage() {
+  return std::string(kPrintFileMessage) + " (" + platform::TempFileDirectory() + ")";
+}
+
 std::string MakePrintFile(const UI_WINDOW& window) {
   PRINT_GRID grid;
   if (!grid.Open()) return {};
@@ -117,7 +122,7 @@ std::string MakePrintFile(const UI_WINDOW& window) {
 EVENT_CODE PrintWindow(UI_WINDOW& window) {
   const std::string file = MakePrintFile(window);
   if (file.empty()) {
-    if (UI_WINDOW_MANAGER* wm = window.WindowManager()) wm->ReportError(kPrintFileMessage);
+    if (UI_WINDOW_MANAGER* wm = window.WindowManager()) wm->ReportError(PrintFileMessage());
     return kPrintNoFile;
   }
   UI_EVENT queue = UI_EVENT::Raw(E_PRINTER, kPrinterQueueFile);

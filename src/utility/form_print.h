@@ -18,6 +18,8 @@ class UI_WINDOW_MANAGER;
 
 inline constexpr const char* kPrintFileMessage =
     "ERROR! Failed to open temporary printf file.Check that there is space on your disk drive";
+// kPrintFileMessage with the directory the file was to be made in.
+std::string PrintFileMessage();
 
 // Writes the objects of a window into the grid with the window's client
 // area at (line, column): buttons, one-line texts and chosen choices as one

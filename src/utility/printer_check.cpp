@@ -17,8 +17,12 @@ void CheckPrinter(UI_WINDOW_MANAGER& windowManager) {
   PRINTER_PORT* port = FindPrinterPort(windowManager.EventManager());
   if (port == nullptr) return;
   if (const char* message = PrinterStatusMessage(port->Status())) {
-    windowManager.ReportError(message);
+    windowManager.ReportError(std::string(message) + " on " + PrinterLabel(*port));
   }
+}
+
+std::string PrinterLabel(PRINTER_PORT& port) {
+  return "LPT" + std::to_string(port.Port() + 1) + " (" + port.Printer().Name() + ")";
 }
 
 std::string NotQueuedMessage(std::string_view what) {

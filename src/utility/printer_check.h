@@ -8,6 +8,7 @@
 
 namespace qpt {
 
+class PRINTER_PORT;
 class UI_WINDOW_MANAGER;
 
 // The message of a printer status: I/O error first, then not selected, then
@@ -15,8 +16,12 @@ class UI_WINDOW_MANAGER;
 const char* PrinterStatusMessage(std::uint8_t status);
 
 // Reads the status of the window manager's printer port and shows its
-// message with " &OK ". Nothing without a printer port.
+// message with " &OK ", naming the port and its printer ("ERROR! Printer
+// I/O Error on LPT1 (/dev/lp0)"). Nothing without a printer port.
 void CheckPrinter(UI_WINDOW_MANAGER& windowManager);
+
+// How a message names a printer port: "LPT1 (QPT_PDF)".
+std::string PrinterLabel(PRINTER_PORT& port);
 
 // Prints that the full queue did not take, told with what they were (a
 // form's title, or "3 forms").

@@ -122,7 +122,7 @@ TEST_F(BatchCommands, FilesThatCannotBeLoadedGiveTheirMessage) {
       {"empty.dat", "ERROR! Invalid or corrupted Data File: empty.dat.\n"},
       {"foreign.dat", "ERROR! File does Not match this product, File:foreign.dat.\n"},
       {"newer.dat", "ERROR! File does Not match this product, File:newer.dat.\n"},
-      {"none.dat", "ERROR! The File was not found, Please pick again\n"},
+      {"none.dat", "ERROR! The File none.dat was not found, Please pick again\n"},
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& args :

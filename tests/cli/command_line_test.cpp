@@ -134,7 +134,7 @@ TEST(CommandLineInATerminal, HelpAndVersionPrintAndEnd) {
     const bool bogus = std::strcmp(args, "bogus") == 0;
     EXPECT_TRUE(Has(screen, bogus ? "EXIT=2" : "EXIT=0")) << args << "\n" << screen;
     EXPECT_FALSE(Has(screen, "Varn Programming Tool")) << args << "\n" << screen;
-    EXPECT_FALSE(Has(screen, "File was not found")) << args << "\n" << screen;
+    EXPECT_FALSE(Has(screen, "was not found")) << args << "\n" << screen;
   }
 }
 

@@ -150,7 +150,7 @@ TEST_F(FleetTable, ATemplateThatCannotBeLoadedIsSaid) {
   test::WriteFile(dir_ + "/radios.csv", "ownIndNum\n25\n");
   const auto r = test::RunQpt(dir_, {"fleet", "none.dat", "radios.csv", "--check"});
   EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.err.find("none.dat: ERROR! The File was not found"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("none.dat: ERROR! The File none.dat was not found"), std::string::npos) << r.err;
   const auto table = test::RunQpt(dir_, {"fleet", "template.dat", "none.csv", "--check"});
   EXPECT_EQ(table.status, 3);
   EXPECT_NE(table.err.find("none.csv was not found"), std::string::npos) << table.err;

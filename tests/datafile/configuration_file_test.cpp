@@ -180,7 +180,7 @@ TEST_F(ConfigurationFile, AFailedLoadLeavesTheDefaults) {
     std::string message;
   } cases[] = {
       {"cut.dat", "ERROR! Invalid or corrupted Data File: " + Path("cut.dat") + "."},
-      {"none.dat", "ERROR! The File was not found, Please pick again"},
+      {"none.dat", "ERROR! The File " + Path("none.dat") + " was not found, Please pick again"},
   };
   for (const auto& c : cases) {
     SetEveryFieldNonDefault();

@@ -173,7 +173,7 @@ TEST_F(TerminalForms, AFileThatCannotBeLoadedIsReportedAndTheDefaultsStay) {
   struct Case {
     const char* file;
     const char* says;  // the message's start (the box wraps the rest)
-  } const cases[] = {{"missing.dat", "ERROR! The File was not found"},
+  } const cases[] = {{"missing.dat", "ERROR! The File missing.dat"},
                      {"broken.dat", "ERROR! Invalid or corrupted Data"}};
   bool first = true;
   for (const Case& c : cases) {

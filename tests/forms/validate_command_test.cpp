@@ -52,7 +52,7 @@ TEST_F(ValidateCommand, ExitStatusAndMessagesSayHowItWent) {
        {"qpt validate: ownIndNum on \"Unit - Identity\" (Own Individual Number) = 89: "
         "ERROR! Out of bounds - 89 is greater than 50\n",
         "Final Validation Error - Mapping aborted"}},
-      {{"validate", "missing.dat"}, 3, {"ERROR! The File was not found, Please pick again"}},
+      {{"validate", "missing.dat"}, 3, {"ERROR! The File missing.dat was not found, Please pick again"}},
       {{"validate", "notdata.dat"}, 3, {"notdata.dat"}},
       {{"validate"}, 2, {"FILE"}},
   };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <map>
 
@@ -285,7 +286,7 @@ TEST_F(FileWindowTest, EnterAddsTheExtensionAndChecksTheNameTheButtonDoesNot) {
     answers_.texts.clear();
     Enter(w, bad);
     ASSERT_EQ(answers_.texts.size(), 1u) << bad;
-    EXPECT_EQ(answers_.texts[0], "ERROR! Invalid FileName, Please re-enter.");
+    EXPECT_EQ(answers_.texts[0], "ERROR! Invalid FileName " + std::string(bad) + ", Please re-enter.");
     EXPECT_FALSE(fs::exists(data_ + "/" + bad)) << bad;
   }
   // OK with no name or a pattern only beeps.
@@ -387,12 +388,12 @@ TEST_F(FileWindowTest, LoadReadsTheFileAndNamesIt) {
 
   struct Case {
     const char* name;
-    const char* says;  // nullptr: loaded
+    std::optional<std::string> says;  // none: loaded
   } const cases[] = {
-      {"none.dat", "ERROR! The File was not found, Please pick again"},
+      {"none.dat", "ERROR! The File " + data_ + "/none.dat was not found, Please pick again"},
       {"broken.dat", "ERROR! Invalid or corrupted Data File: broken.dat."},
       {"other.dat", "ERROR! File does Not match this product, File:other.dat."},
-      {"saved.dat", nullptr},
+      {"saved.dat", std::nullopt},
   };
   for (const Case& c : cases) {
     answers_.texts.clear();
@@ -401,9 +402,9 @@ TEST_F(FileWindowTest, LoadReadsTheFileAndNamesIt) {
     EXPECT_EQ(own->GetStoredValue(0), 20) << "Load starts from the defaults";
     w->NameField().SetText(c.name);
     Send(kUtilityOk);
-    if (c.says != nullptr) {
+    if (c.says) {
       ASSERT_EQ(answers_.texts.size(), 1u) << c.name;
-      EXPECT_EQ(answers_.texts[0], c.says);
+      EXPECT_EQ(answers_.texts[0], *c.says);
       EXPECT_NE(app_->MainWindow().FileName(), data_ + "/" + c.name);
       EXPECT_FALSE(DataChanged()) << c.name;
     } else {
@@ -413,7 +414,7 @@ TEST_F(FileWindowTest, LoadReadsTheFileAndNamesIt) {
       EXPECT_EQ(w->Status().Text(), "Radio data read from saved.dat.");
       EXPECT_TRUE(DataChanged());
     }
-    if (c.says != nullptr && std::string(c.name) == "none.dat") {
+    if (c.says && std::string(c.name) == "none.dat") {
       EXPECT_EQ(w->NameField().Text(), "*.dat");
     }
     Send(kUtilityExit);

@@ -237,7 +237,7 @@ TEST_F(PrintFromProgram, APrintOfAFormIsFollowedByThePrinterCheck) {
     if (c.message == nullptr) {
       EXPECT_TRUE(log_.texts.empty()) << log_.texts.front();
     } else {
-      EXPECT_EQ(log_.texts, std::vector<std::string>{c.message});
+      EXPECT_EQ(log_.texts, std::vector<std::string>{std::string(c.message) + " on LPT1 (stub)"});
     }
     // The print waits in the queue either way, and comes out once the
     // printer is ready while the program runs.
@@ -256,7 +256,7 @@ TEST_F(PrintFromProgram, NoTemporaryFileIsToldAndNothingIsQueued) {
   OpenForm(kIdentity);
   platform::SetTempDirectory("/nonexistent/qpt");
   Print();
-  EXPECT_EQ(log_.texts, std::vector<std::string>{kPrintFileMessage});
+  EXPECT_EQ(log_.texts, std::vector<std::string>{std::string(kPrintFileMessage) + " (/nonexistent/qpt)"});
   EXPECT_EQ(port_->Count(), 0);
 }
 
@@ -290,7 +290,7 @@ TEST_F(PrintFromProgram, PrintAllPrintsThe18FormsInEditMenuOrderThenChecksOnce) 
   for (const EditForm& form : EditForms()) forms.emplace_back(form.menuText);
   EXPECT_EQ(titles, forms);
   EXPECT_EQ(titles.size(), 18u);
-  EXPECT_EQ(log_.texts, std::vector<std::string>{"ERROR! Printer not selected"});
+  EXPECT_EQ(log_.texts, std::vector<std::string>{"ERROR! Printer not selected on LPT1 (stub)"});
   EXPECT_EQ(Front(), &app_->MainWindow()) << "every form is taken down again";
 }
 
@@ -299,7 +299,7 @@ TEST_F(PrintFromProgram, PrintAllStopsAtTheFirstFormWithoutATemporaryFile) {
   platform::SetTempDirectory("/nonexistent/qpt");
   app_->EventManager().Put(UI_EVENT(kCmdPrint));
   Work();
-  EXPECT_EQ(log_.texts, std::vector<std::string>{kPrintFileMessage});
+  EXPECT_EQ(log_.texts, std::vector<std::string>{std::string(kPrintFileMessage) + " (/nonexistent/qpt)"});
   EXPECT_EQ(port_->Count(), 0);
 }
 
@@ -335,7 +335,7 @@ TEST_F(PrintFromProgram, TheDefaultsWindowPrintsAsItLooksOnTheScreen) {
     ASSERT_NE(defaults, nullptr) << DisplayName(screen);
     log_.texts.clear();
     Print();
-    EXPECT_EQ(log_.texts, std::vector<std::string>{"ERROR! Printer not selected"});
+    EXPECT_EQ(log_.texts, std::vector<std::string>{"ERROR! Printer not selected on LPT1 (stub)"});
     ASSERT_EQ(port_->Count(), 1) << DisplayName(screen);
     const std::string text = Contents(Queued()[0]);
     EXPECT_EQ(text.rfind("Defaults\n\r\n\r", 0), 0u);

@@ -197,8 +197,9 @@ TEST_F(TerminalUtility, APrintThatCannotGoOutIsToldAndItsFileIsGoneAtExit) {
   ASSERT_TRUE(Has(tmux_.WaitFor("Own Individual Number"), "Own Group Address 4"))
       << tmux_.Screen();
   tmux_.Keys("M-p Enter");
-  ASSERT_TRUE(Has(tmux_.WaitFor("ERROR! Printer I/O Error"), "ERROR! Printer I/O Error"))
-      << tmux_.Screen();
+  const std::string told = tmux_.WaitFor("ERROR! Printer I/O Error");
+  ASSERT_TRUE(Has(told, "ERROR! Printer I/O Error")) << told;
+  EXPECT_TRUE(Has(told, "/nonexistent/lp0")) << "the printer is named\n" << told;
   tmux_.Keys("Enter");
   tmux_.WaitFor("ERROR! Printer I/O Error", false);
   // The print waits, in a directory of the program's own, for the printer.
