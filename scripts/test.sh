@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test.
+# Installs everything the tests need, builds everything, and runs every test.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-[ "${QPT_SKIP_DEPS:-0}" = 1 ] || bash "$here/scripts/install-deps.sh"
-bash "$here/scripts/build.sh" "$here/build"
+[ "${QPT_SKIP_DEPS:-0}" = 1 ] || bash "$here/scripts/install-deps.sh" --test
+bash "$here/scripts/build.sh" "$here/build" -DQPT_TESTS=ON -DQPT_BENCH=ON -DQPT_GRAPHICS=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and starts QPT in this terminal with COM1
-# connected to a simulated radio. Extra arguments go to qpt (a data file, say).
+# Installs only what building and running QPT needs, builds only the program
+# (no tests, benchmarks or graphics window, in build-try/), and starts it in
+# this terminal with COM1 connected to a simulated radio. Extra arguments go
+# to qpt (a data file, say).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 [ "${QPT_SKIP_DEPS:-0}" = 1 ] || bash "$here/scripts/install-deps.sh"
-bash "$here/scripts/build.sh" "$here/build"
-qpt="$here/build/src/qpt"
-demo="$here/build/demo"
+QPT_TARGETS="qpt qpt_passwords" bash "$here/scripts/build.sh" "$here/build-try" \
+  -DQPT_TESTS=OFF -DQPT_BENCH=OFF -DQPT_GRAPHICS=OFF
+qpt="$here/build-try/src/qpt"
+demo="$here/build-try/demo"
 mkdir -p "$demo"
 link="$demo/radio"
 rm -f "$link"

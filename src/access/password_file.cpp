@@ -156,7 +156,8 @@ bool WritePasswordFile(const std::string& path, const PasswordTable& table, std:
 std::string PasswordFilePath() {
   std::string path;
   ReadSetting(kKeyPasswordFile, path, kPasswordPathLength,
-              platform::ProgramDirectory() + "/" + kPasswordFileName);
+              platform::ShippedFile(platform::ProgramDirectory() + "/" + kPasswordFileName,
+                                    platform::Shipped::kConfiguration));
   return path;
 }
 

@@ -68,7 +68,7 @@ std::string FormatPasswordFile(const PasswordTable& table);
 bool WritePasswordFile(const std::string& path, const PasswordTable& table, std::string& error);
 
 // The password file the program uses: the PASSWORDFILE setting, else
-// qpt.passwd beside the program.
+// qpt.passwd beside the program, else where the install put it (/etc/qpt).
 std::string PasswordFilePath();
 
 }  // namespace qpt

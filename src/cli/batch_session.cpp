@@ -57,8 +57,9 @@ std::vector<std::string> BatchSession::TakeMessages() {
 
 const FieldReference& BatchSession::Reference() {
   if (reference_ == nullptr) {
-    reference_ = std::make_unique<FieldReference>(data_->Fields(),
-                                                  HelpFileName(platform::ProgramPath()));
+    reference_ = std::make_unique<FieldReference>(
+        data_->Fields(), platform::ShippedFile(HelpFileName(platform::ProgramPath()),
+                                               platform::Shipped::kData));
   }
   return *reference_;
 }

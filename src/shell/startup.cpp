@@ -62,7 +62,8 @@ void LoadStartupFile(QPT_APPLICATION& app, const std::string& path) {
 int RunInteractive(int argc, char** argv) {
   heapAtStart = platform::FreeMemory();
   smallestHeap = platform::FreeMemory();
-  const std::string helpFile = HelpFileName(platform::ProgramPath(argc > 0 ? argv[0] : nullptr));
+  const std::string helpFile = platform::ShippedFile(
+      HelpFileName(platform::ProgramPath(argc > 0 ? argv[0] : nullptr)), platform::Shipped::kData);
   std::unique_ptr<UI_DISPLAY> display = ChooseDisplay(WantsTextMode(argc, argv));
   if (display == nullptr || !display->Installed()) {
     std::fputs("qpt: the interactive program needs a terminal (or a graphical display)\n",
