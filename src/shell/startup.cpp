@@ -22,22 +22,37 @@ namespace qpt {
 
 namespace {
 
+// The smallest terminal the program is drawn in: the 80 columns of its
+// screen, and the 24 lines the tallest form needs (24 is the usual default).
+constexpr int kLeastColumns = 80;
+constexpr int kLeastLines = 24;
+
 // Graphics when asked for and a graphical display opens; the terminal
 // otherwise, and always with the text-mode switch. A graphical display that
-// is there but cannot be used is named before the terminal takes over.
-std::unique_ptr<UI_DISPLAY> ChooseDisplay(bool textMode) {
+// is there but cannot be used is named before the terminal takes over; a
+// terminal that cannot show the program is said in whyNot.
+std::unique_ptr<UI_DISPLAY> ChooseDisplay(bool textMode, std::string& whyNot) {
   if (!textMode) {
-    std::string whyNot;
-    if (auto graphics = CreateGraphicsDisplay(&whyNot);
+    std::string noGraphics;
+    if (auto graphics = CreateGraphicsDisplay(&noGraphics);
         graphics != nullptr && graphics->Installed()) {
       return graphics;
     }
-    if (!whyNot.empty()) {
+    if (!noGraphics.empty()) {
       std::fprintf(stderr, "qpt: graphics is not available: %s; running in the terminal\n",
-                   whyNot.c_str());
+                   noGraphics.c_str());
     }
   }
-  return CreateDisplay(DisplayKind::kTerminal);
+  auto terminal = CreateTerminalDisplay(&whyNot);
+  if (terminal != nullptr && terminal->Installed() &&
+      (terminal->Columns() < kLeastColumns || terminal->Lines() < kLeastLines)) {
+    whyNot = "the terminal is " + std::to_string(terminal->Columns()) + " x " +
+             std::to_string(terminal->Lines()) + " characters and the program needs " +
+             std::to_string(kLeastColumns) + " x " + std::to_string(kLeastLines) +
+             " (make the window larger)";
+    return nullptr;  // the terminal is given back as it was
+  }
+  return terminal;
 }
 
 // Start-up with a data file: File > Load of it before the first key. The
@@ -64,10 +79,14 @@ int RunInteractive(int argc, char** argv) {
   smallestHeap = platform::FreeMemory();
   const std::string helpFile = platform::ShippedFile(
       HelpFileName(platform::ProgramPath(argc > 0 ? argv[0] : nullptr)), platform::Shipped::kData);
-  std::unique_ptr<UI_DISPLAY> display = ChooseDisplay(WantsTextMode(argc, argv));
+  std::string whyNot;
+  std::unique_ptr<UI_DISPLAY> display = ChooseDisplay(WantsTextMode(argc, argv), whyNot);
   if (display == nullptr || !display->Installed()) {
-    std::fputs("qpt: the interactive program needs a terminal (or a graphical display)\n",
-               stderr);
+    display.reset();
+    std::fprintf(stderr,
+                 "qpt: the interactive program cannot start: %s\n"
+                 "qpt: the batch commands need no terminal: qpt --help lists them\n",
+                 whyNot.empty() ? "no terminal or graphical display was found" : whyNot.c_str());
     return 1;
   }
   int status = 0;

@@ -33,6 +33,10 @@ class CommandLine : public ::testing::Test {
   std::string dir_;
 };
 
+const std::string kNoTerminal =
+    "qpt: the interactive program cannot start: it needs a terminal, and standard input and "
+    "output are not one\nqpt: the batch commands need no terminal: qpt --help lists them\n";
+
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -60,10 +64,10 @@ TEST_F(CommandLine, EachFormOfTheCommandLineGivesItsStatusAndText) {
       {{"-text"}, 2, "", "qpt: unknown option \"-text\""},
       // The interactive program's command lines: without a terminal they end
       // at once with the reason.
-      {{}, 1, "", "needs a terminal"},
-      {{"-t"}, 1, "", "needs a terminal"},
-      {{"/T", "radio.dat"}, 1, "", "needs a terminal"},
-      {{"radio.dat"}, 1, "", "needs a terminal"},
+      {{}, 1, "", kNoTerminal},
+      {{"-t"}, 1, "", kNoTerminal},
+      {{"/T", "radio.dat"}, 1, "", kNoTerminal},
+      {{"radio.dat"}, 1, "", kNoTerminal},
   };
   for (const auto& c : cases) {
     std::string line;
@@ -119,7 +123,7 @@ TEST_F(CommandLine, AnExistingFileIsNoUnknownCommand) {
   test::WriteFile(dir_ + "/radio", "");
   const auto run = Run({"radio"});
   EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_TRUE(Has(run.err, "needs a terminal")) << run.err;
+  EXPECT_TRUE(Has(run.err, kNoTerminal)) << run.err;
 }
 
 // In a terminal the help is printed as it is without one: the full-screen
@@ -135,6 +139,46 @@ TEST(CommandLineInATerminal, HelpAndVersionPrintAndEnd) {
     EXPECT_TRUE(Has(screen, bogus ? "EXIT=2" : "EXIT=0")) << args << "\n" << screen;
     EXPECT_FALSE(Has(screen, "Varn Programming Tool")) << args << "\n" << screen;
     EXPECT_FALSE(Has(screen, "was not found")) << args << "\n" << screen;
+  }
+}
+
+// A terminal that cannot show the program says why and ends with status 1,
+// leaving the terminal as it was; one that can shows the main window.
+TEST(CommandLineInATerminal, ATerminalThatCannotShowTheProgramIsNamed) {
+  std::string why;
+  if (!test::TmuxSession::Available(why)) GTEST_SKIP() << why;
+  const struct {
+    const char* env;
+    int columns, lines;
+    const char* says;
+  } cases[] = {
+      {"-u TERM", 80, 25, "TERM is not set, so the kind of terminal is not known"},
+      {"TERM=dumb", 80, 25, "the terminal kind \"dumb\" (TERM) cannot move its cursor"},
+      {"TERM=nosuchkind", 80, 25, "no terminfo entry describes the terminal kind \"nosuchkind\""},
+      {"", 60, 20, "the terminal is 60 x 20 characters and the program needs 80 x 24"},
+      {"", 80, 23, "the terminal is 80 x 23 characters"},
+      {"", 80, 24, nullptr},
+  };
+  for (const auto& c : cases) {
+    test::TmuxSession session;
+    ASSERT_TRUE(session.Run("-t", c.env, c.columns, c.lines));
+    if (c.says == nullptr) {
+      const std::string screen = session.WaitFor("Varn Programming Tool");
+      EXPECT_TRUE(Has(screen, "Varn Programming Tool")) << c.env << "\n" << screen;
+      continue;
+    }
+    // The message wraps at the pane's width: compare it unwrapped.
+    std::string screen = session.WaitFor("EXIT=");
+    std::string joined;
+    for (std::size_t at = 0; at < screen.size();) {
+      const std::size_t end = screen.find('\n', at);
+      std::string line = screen.substr(at, end - at);
+      joined += line + (static_cast<int>(line.size()) == c.columns ? "" : " ");
+      at = end == std::string::npos ? screen.size() : end + 1;
+    }
+    EXPECT_TRUE(Has(joined, "qpt: the interactive program cannot start: " + std::string(c.says)))
+        << c.env << " " << c.columns << "x" << c.lines << "\n" << screen;
+    EXPECT_TRUE(Has(screen, "EXIT=1")) << c.env << "\n" << screen;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <clocale>
 #include <langinfo.h>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include "toolkit/display/terminal_colours.h"
@@ -61,15 +62,41 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
  public:
   TERMINAL_DISPLAY() : UI_DISPLAY(1, 1, 80, 25) {
     SetInstalled(false);
-    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return;
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+      problem_ = "it needs a terminal, and standard input and output are not one";
+      return;
+    }
+    const char* kind = ::getenv("TERM");
+    if (kind == nullptr || *kind == '\0') {
+      problem_ = "TERM is not set, so the kind of terminal is not known (set it: "
+                 "TERM=xterm-256color, linux, ...)";
+      return;
+    }
     std::setlocale(LC_ALL, "");
     // A UTF-8 terminal shows the drawing characters as they are; others get
     // the terminal's own line-drawing set.
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (!::getenv("ESCDELAY")) set_escdelay(25);
     screen_ = newterm(nullptr, stdout, stdin);
-    if (!screen_) return;
+    if (!screen_) {
+      problem_ = std::string("no terminfo entry describes the terminal kind \"") + kind +
+                 "\" (TERM)";
+      return;
+    }
     set_term(screen_);
+    // A terminal that cannot place its cursor (dumb, a printing terminal)
+    // would show nothing of the screen but a scroll of text.
+    const char* move = tigetstr(const_cast<char*>("cup"));
+    if (move == nullptr || move == reinterpret_cast<char*>(-1) ||
+        tigetflag(const_cast<char*>("hc")) > 0) {
+      endwin();
+      delscreen(screen_);
+      screen_ = nullptr;
+      problem_ = std::string("the terminal kind \"") + kind +
+                 "\" (TERM) cannot move its cursor (use a full terminal: TERM=xterm-256color, "
+                 "linux, vt100, ...)";
+      return;
+    }
     raw();
     noecho();
     nonl();
@@ -95,6 +122,9 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
     g_open = this;
     SetInstalled(true);
   }
+
+  // Why the terminal cannot show the program; "" once it is open.
+  const std::string& Problem() const { return problem_; }
 
   ~TERMINAL_DISPLAY() override {
     Restore();
@@ -332,6 +362,7 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
   }
 
   SCREEN* screen_ = nullptr;
+  std::string problem_;
   bool unicode_ = false;
   bool active_ = false;
   bool hungUp_ = false;
@@ -345,7 +376,11 @@ class TERMINAL_DISPLAY : public UI_DISPLAY {
 
 }  // namespace
 
-std::unique_ptr<UI_DISPLAY> CreateTerminalDisplay() { return std::make_unique<TERMINAL_DISPLAY>(); }
+std::unique_ptr<UI_DISPLAY> CreateTerminalDisplay(std::string* whyNot) {
+  auto display = std::make_unique<TERMINAL_DISPLAY>();
+  if (whyNot) *whyNot = display->Problem();
+  return display;
+}
 
 void RestoreTerminal() {
   if (g_open) g_open->Restore();
