@@ -1,6 +1,7 @@
 #include "datafile/configuration_file.h"
 
 #include "datafile/data_file.h"
+#include "datafile/field_dump.h"
 #include "datafile/dump_text.h"
 #include "platform/file_system.h"
 #include "fields/text_format.h"
@@ -10,17 +11,21 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 namespace qpt {
 
 CONFIGURATION::CONFIGURATION() {
   BuildConfiguration(fields_);
   BuildItemMap(map_, fields_);
+  NoteDataKept(fields_);
 }
 
 CONFIGURATION::~CONFIGURATION() {
   if (&qpt::Fields() == &fields_) SetFields(nullptr);
+  ForgetDataKept(fields_);
 }
 
 std::string FileNotFoundMessage(const std::string& path) {
@@ -30,6 +35,42 @@ std::string FileNotFoundMessage(const std::string& path) {
 void NewConfiguration(FIELD_LIST& fields) {
   ClearDataChanged();
   ResetToDefaults(fields);
+  NoteDataKept(fields);
+}
+
+namespace {
+// The dump each field list held when it was last kept, by list: a
+// configuration of its own (the backup before programming, a batch run) keeps
+// apart from the program's.
+struct KeptDumps {
+  std::mutex lock;
+  std::unordered_map<const FIELD_LIST*, std::string> dumps;
+};
+KeptDumps& Kept() {
+  static KeptDumps kept;
+  return kept;
+}
+}  // namespace
+
+void NoteDataKept(const FIELD_LIST& fields) {
+  std::string dump = DumpFields(fields);
+  KeptDumps& kept = Kept();
+  const std::lock_guard hold(kept.lock);
+  kept.dumps[&fields] = std::move(dump);
+}
+
+void ForgetDataKept(const FIELD_LIST& fields) {
+  KeptDumps& kept = Kept();
+  const std::lock_guard hold(kept.lock);
+  kept.dumps.erase(&fields);
+}
+
+bool UnsavedChanges(const FIELD_LIST& fields) {
+  const std::string dump = DumpFields(fields);
+  KeptDumps& kept = Kept();
+  const std::lock_guard hold(kept.lock);
+  const auto it = kept.dumps.find(&fields);
+  return it == kept.dumps.end() || it->second != dump;
 }
 
 int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,

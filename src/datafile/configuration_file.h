@@ -46,6 +46,16 @@ int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,
 // holds, go back to their defaults). Returns the reader's result.
 int KeepDataFileContent(FIELD_LIST& fields, MAPLIST& map);
 
+// The fields as they were last loaded from or saved to a data file, or made
+// new, kept for each field list: every successful ReadDataFile and
+// WriteDataFile (for the installed list), New and the making of a
+// CONFIGURATION note it; its end forgets it. UnsavedChanges tells whether
+// the fields hold anything else now (an edit, a radio read), for the
+// question asked before the program ends; a list never noted has.
+void NoteDataKept(const FIELD_LIST& fields);
+void ForgetDataKept(const FIELD_LIST& fields);
+bool UnsavedChanges(const FIELD_LIST& fields);
+
 // Whether the item is one of the radio's own identity fields: every map entry
 // of it is read from the radio only, and no data file holds it.
 bool IsRadioIdentity(const MAPLIST& map, const FI_BASE& item);

@@ -1,5 +1,6 @@
 #include "datafile/data_file.h"
 
+#include "datafile/configuration_file.h"
 #include "datafile/held_file.h"
 #include "datafile/product_check.h"
 #include "platform/replace_file.h"
@@ -122,7 +123,10 @@ int WriteDataFile(MAPLIST& map, const std::string& path) {
   platform::FileLock saved;  // the new file, locked before it takes the old one's place
   const int result =
       WriteItemsFile(map.GetItemList(), path, HoldingDataFiles() ? &saved : nullptr);
-  if (result == kDataFileDone) KeepHeld(path, saved);
+  if (result == kDataFileDone) {
+    KeepHeld(path, saved);
+    NoteDataKept(Fields());
+  }
   return result;
 }
 
@@ -133,6 +137,7 @@ int ReadDataFile(MAPLIST& map, const std::string& path) {
   if (result == kDataFileDone) {
     map.ItemsToFields(kCmdLoad);
     KeepHeld(path, lock);
+    NoteDataKept(Fields());
   }
   return result;
 }

@@ -19,9 +19,8 @@ namespace {
 // Asks before changed data is thrown away; true to go on.
 bool MayDiscardData(MAIN_WINDOW& window) {
   if (!DataChanged()) return true;
-  return ShowMessage(window.windowManager, MSG_TWO_BUTTONS, "", " &OK ", "&Cancel",
-                     "WARNING!  Current Data may have changed and will be lost if you "
-                     "continue.") == MSG_FIRST;
+  return ShowMessage(window.windowManager, MSG_TWO_BUTTONS, "", " &OK ", "&Cancel", "%s",
+                     kDataMayBeLostText) == MSG_FIRST;
 }
 
 void OpenFileWindow(MAIN_WINDOW& window, FileWindowMode mode) {
@@ -63,6 +62,7 @@ EVENT_CODE NewData(MAIN_WINDOW& window, const UI_EVENT& event) {
   window.SetFileName(kUntitled);
   ClearDataChanged();
   if (window.resetFields) window.resetFields();
+  NoteDataKept(Fields());  // a new configuration has nothing unsaved
   return event.type;
 }
 

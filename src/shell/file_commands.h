@@ -8,6 +8,11 @@ namespace qpt {
 
 class MAIN_WINDOW;
 
+// The warning before data that no data file holds is thrown away: New and
+// Load ask with it, and the exit question adds it.
+inline constexpr const char* kDataMayBeLostText =
+    "WARNING!  Current Data may have changed and will be lost if you continue.";
+
 // kCmdSaveNoValidation (Save, once its validation question is answered):
 // writes the fields to the current file. Success beeps and says so on the
 // status line; a failure is shown with the file's name, and the file that

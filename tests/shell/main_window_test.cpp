@@ -16,7 +16,12 @@
 #include "forms/edit_forms.h"
 #include "forms/form_codes.h"
 #include "shell/main_commands.h"
+#include "shell/exit_window.h"
+#include "shell/file_commands.h"
 #include "shell/main_menu.h"
+#include "datafile/configuration_file.h"
+#include "datafile/data_file.h"
+#include "datafile/radio_image.h"
 #include "shell_fixture.h"
 #include "toolkit/keys.h"
 
@@ -270,6 +275,66 @@ TEST_F(ShellTest, QuitOpensTheExitWindow) {
     clock_.Advance(10000);  // past any action left over
     app_.reset();
   }
+}
+
+// The exit question says when the data holds what no data file has.
+TEST_F(ShellTest, TheExitQuestionSaysWhenChangesAreUnsaved) {
+  char dir[] = "/tmp/qpt-exit-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string file = std::string(dir) + "/saved.dat";
+  struct Case {
+    const char* name;
+    std::function<void(CONFIGURATION&)> change;
+    bool unsaved;
+  } const cases[] = {
+      {"nothing changed", [](CONFIGURATION&) {}, false},
+      {"a value changed", [](CONFIGURATION& c) { c.Fields().FindAs<FI_INTEGER>("qSize")->SetValue(5, 0); },
+       true},
+      {"changed and changed back",
+       [](CONFIGURATION& c) {
+         FI_INTEGER& q = *c.Fields().FindAs<FI_INTEGER>("qSize");
+         const double was = q.GetValue(0);
+         q.SetValue(5, 0);
+         q.SetValue(was, 0);
+       },
+       false},
+      {"changed, then saved",
+       [&file](CONFIGURATION& c) {
+         c.Fields().FindAs<FI_INTEGER>("qSize")->SetValue(5, 0);
+         ASSERT_EQ(WriteDataFile(c.Map(), file), kDataFileDone);
+       },
+       false},
+      // The backup before programming is saved from a configuration of its
+      // own: the program's data is no more saved for it.
+      {"changed, then a radio's backup saved",
+       [&file](CONFIGURATION& c) {
+         c.Fields().FindAs<FI_INTEGER>("qSize")->SetValue(5, 0);
+         c.Map().FieldsToItems();
+         ASSERT_EQ(SaveRadioImage(c.Map().GetItemList(), file), kDataFileDone);
+       },
+       true},
+      {"saved, then changed",
+       [&file](CONFIGURATION& c) {
+         ASSERT_EQ(WriteDataFile(c.Map(), file), kDataFileDone);
+         c.Fields().FindAs<FI_INTEGER>("qSize")->SetValue(6, 0);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    Make();
+    Pump();
+    c.change(app_->Configuration());
+    display_->InjectKey(Alt('q'));
+    Pump();
+    UI_WINDOW* exitWindow = app_->WindowManager().First();
+    ASSERT_EQ(exitWindow->Text(), "Exit QPT") << c.name;
+    EXPECT_TRUE(display_->Find("This will exit the QPT Program.")) << c.name;
+    EXPECT_EQ(display_->Find(kDataMayBeLostText), c.unsaved) << c.name << "\n" << Shown();
+    EXPECT_EQ(exitWindow->ScreenRegion().Height(), c.unsaved ? 7 : 6) << c.name;
+    EXPECT_LE(exitWindow->ScreenRegion().Width(), 80) << c.name;
+    app_.reset();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // Each Edit command opens its form, titled as its menu item, over the main
