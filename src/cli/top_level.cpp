@@ -11,6 +11,7 @@
 #include "datafile/product_check.h"
 #include "fields/nearest_names.h"
 #include "fields/text_format.h"
+#include "shell/startup.h"
 
 #ifndef QPT_VERSION
 #error "the build gives the program's version as QPT_VERSION"
@@ -89,7 +90,10 @@ std::string TopLevelHelp() {
       "Usage:\n"
       "  qpt [-t] [FILE]        the interactive program, in a graphics window when one\n"
       "                         opens, else in this terminal; -t: always in the terminal;\n"
-      "                         FILE: a data file to load at start\n"
+      "                         FILE: a data file to load at start; it ends at once with\n"
+      "                         status 1, saying why, when the terminal cannot show it\n" +
+      FormatText("                         (none, TERM unset or dumb, smaller than %d x %d)\n",
+                 kLeastColumns, kLeastLines) +
       "  qpt COMMAND [ARGS...]  a batch command, below\n"
       "  qpt help COMMAND       what the command takes (as qpt COMMAND --help)\n"
       "  qpt --version          the program's version and that of its data files\n"

@@ -22,11 +22,6 @@ namespace qpt {
 
 namespace {
 
-// The smallest terminal the program is drawn in: the 80 columns of its
-// screen, and the 24 lines the tallest form needs (24 is the usual default).
-constexpr int kLeastColumns = 80;
-constexpr int kLeastLines = 24;
-
 // Graphics when asked for and a graphical display opens; the terminal
 // otherwise, and always with the text-mode switch. A graphical display that
 // is there but cannot be used is named before the terminal takes over; a
