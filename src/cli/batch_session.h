@@ -61,6 +61,11 @@ void AddRadioOptions(CLI::App& app, RadioBatchOptions& options,
 // printed, and nothing should touch the radio.
 bool TraceReady(const std::string& command, const RadioBatchOptions& options);
 
+// The exit status of a program run: kExitPartly when it stopped part-way
+// through the writing, kExitVerify when the read-back differs, kExitFile for
+// a radio of another band, kExitDone when done, else kExitLink.
+int ProgramExitStatus(const ProgramReport& report, bool done);
+
 // A target that exists may be overwritten only when the technician said so,
 // as Save As asks first. True to go on; else the refusal is printed.
 bool MayWrite(const std::string& command, const std::string& path, bool force);

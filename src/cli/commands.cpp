@@ -35,7 +35,8 @@ const Command kCommands[] = {
     {"ports", "list the serial ports of this machine and the COM names that point at them",
      RunPorts},
     {"print", "print the forms of a data file as a service report", RunPrint},
-    {"fleet", "check a table of each radio's values of a fleet against a template", RunFleet},
+    {"fleet", "program a fleet of radios from a template and a table of each radio's values",
+     RunFleet},
     {"fields", "list the fields with their forms, labels, units, values and defaults", RunFields},
 };
 

@@ -268,16 +268,28 @@ bool FleetTable::Validate(FleetRow& row, CapturedMessages& messages,
   return false;
 }
 
-std::string FleetTable::IdentityColumns(const FleetRow& row) const {
-  std::vector<std::string> names;
+std::vector<std::size_t> FleetTable::IdentityCells(const FleetRow& row) const {
+  std::vector<std::size_t> cells;
   const auto& ids = IdentityFieldNames();
   for (std::size_t c = 0; c < columns_.size() && c < row.cells.size(); ++c) {
     const DUMP_LINE& target = columns_[c].target;
-    if (!target.rows && !Trimmed(row.cells[c]).empty() &&
+    if (!target.rows && target.row < 0 && !Trimmed(row.cells[c]).empty() &&
         std::find(ids.begin(), ids.end(), target.name) != ids.end()) {
-      names.push_back(columns_[c].heading);
+      cells.push_back(c);
     }
   }
+  return cells;
+}
+
+std::map<std::string, std::string> FleetTable::GivenIdentity(const FleetRow& row) const {
+  std::map<std::string, std::string> given;
+  for (std::size_t c : IdentityCells(row)) given[columns_[c].target.name] = Trimmed(row.cells[c]);
+  return given;
+}
+
+std::string FleetTable::IdentityColumns(const FleetRow& row) const {
+  std::vector<std::string> names;
+  for (std::size_t c : IdentityCells(row)) names.push_back(columns_[c].heading);
   if (names.empty()) return ", no column (the template's values)";
   std::string text = names.size() == 1 ? ", column " : ", columns ";
   for (std::size_t i = 0; i < names.size(); ++i) text += (i > 0 ? ", " : "") + names[i];

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -86,6 +87,9 @@ class FleetTable {
   const std::vector<FleetRow>& Rows() const { return rows_; }
   // "radios.csv row 3 (line 4)".
   std::string RowName(const FleetRow& row) const;
+  // The identity values the row's cells give, by field name (those the row
+  // leaves to the template are not there); read without a template.
+  std::map<std::string, std::string> GivenIdentity(const FleetRow& row) const;
 
  private:
   bool ReadHeader(const std::vector<std::string>& cells, std::string& error);
@@ -96,6 +100,7 @@ class FleetTable {
   // ", column NAME" (or columns) of the row's cells that set part of its
   // identity; ", no column (the template's values)" when none does.
   std::string IdentityColumns(const FleetRow& row) const;
+  std::vector<std::size_t> IdentityCells(const FleetRow& row) const;
 
   std::string path_;
   std::vector<FleetColumn> columns_;

@@ -19,13 +19,11 @@ namespace {
 
 int ProgramStatus(const RadioBatchResult& result, const std::string& file) {
   const ProgramReport& report = result.report;
-  if (report.PartlyProgrammed()) return kExitPartly;
-  if (!report.differences.empty()) return kExitVerify;
-  if (report.bandRefused) {
+  const int status = ProgramExitStatus(report, result.done);
+  if (status == kExitFile) {
     std::fprintf(stderr, "qpt program: give --force to program a radio of another band\n");
-    return kExitFile;
   }
-  if (result.done) return kExitDone;
+  if (status != kExitLink) return status;
   if (report.AllWritten()) {
     std::fprintf(stderr,
                  "qpt program: every item was written, but the run failed before its end; "
@@ -36,6 +34,13 @@ int ProgramStatus(const RadioBatchResult& result, const std::string& file) {
 }
 
 }  // namespace
+
+int ProgramExitStatus(const ProgramReport& report, bool done) {
+  if (report.PartlyProgrammed()) return kExitPartly;
+  if (!report.differences.empty()) return kExitVerify;
+  if (report.bandRefused) return kExitFile;
+  return done ? kExitDone : kExitLink;
+}
 
 int RunProgram(int argc, char** argv) {
   CLI::App app("Programs a radio from a data file", "qpt program");

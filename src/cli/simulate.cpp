@@ -1,9 +1,11 @@
-// qpt simulate [--db FILE] [--link PATH] [--paced] [faults...]: a simulated
-// radio on a pseudo-terminal. Prints the device path (or the link) on
+// qpt simulate [--db FILE] [--link PATH] [--paced] [--esn N] [--radios N]
+// [faults...]: a simulated radio (or a series of them) on a pseudo-terminal. Prints the device path (or the link) on
 // standard output and answers until interrupted.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <algorithm>
 #include <iostream>
+#include <vector>
 
 #include "cli/batch_session.h"
 #include "cli/commands.h"
@@ -79,7 +81,24 @@ int RunSimulate(int argc, char** argv) {
                  "milliseconds and never the prompt");
   app.add_option("--type", identity.radioType, "the radio type reported");
   app.add_option("--db-version", identity.databaseVersion, "the database version reported");
+  std::int32_t esn = -1;
+  int radios = 0;
+  app.add_option("--esn", esn, "the radio's ESN (0-262143; the next radio's is one more)")
+      ->type_name("N");
+  app.add_option("--radios", radios,
+                 "N radios, one after another: the next is connected when the port is closed "
+                 "after the one on the line was programmed; after the last, nothing answers")
+      ->type_name("N");
   if (const int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
+  if (esn > kLargestEsn || (esn < 0 && esn != -1) ||
+      (radios > 0 && std::max(esn, 0) + radios - 1 > kLargestEsn)) {
+    std::cerr << "qpt simulate: --esn " << esn << ": an ESN is 0 to " << kLargestEsn << "\n";
+    return kExitUsage;
+  }
+  if (radios < 0) {
+    std::cerr << "qpt simulate: --radios " << radios << ": give a number of radios\n";
+    return kExitUsage;
+  }
   if (!wrongByte.empty()) {
     int used = 0;
     if (std::sscanf(wrongByte.c_str(), "%d:%d%n", &faults.wrongByteItem, &faults.wrongByteOffset,
@@ -111,7 +130,15 @@ int RunSimulate(int argc, char** argv) {
               << result << ")\n";
     return kExitFile;
   }
-  SimulatedRadio radio(RadioProtocol(std::move(db), identity, faults), SimOptions{paced, 4800});
+  // Each radio of a series alike but for its ESN, which counts up.
+  const auto radioOf = [&](int n) {
+    SimDatabase own = esn >= 0 || radios > 0 ? WithEsn(db, std::max(esn, 0) + n) : db;
+    return RadioProtocol(std::move(own), identity, faults);
+  };
+  std::vector<RadioProtocol> series;
+  for (int n = 0; n < radios; ++n) series.push_back(radioOf(n));
+  SimulatedRadio radio = radios > 0 ? SimulatedRadio(std::move(series), SimOptions{paced, 4800})
+                                    : SimulatedRadio(radioOf(0), SimOptions{paced, 4800});
   if (!radio.Open()) {
     std::cerr << "qpt simulate: no pseudo-terminal: " << radio.error() << "\n";
     return kExitLink;

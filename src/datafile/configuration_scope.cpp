@@ -20,9 +20,9 @@ ConfigurationScope::~ConfigurationScope() {
 
 void ConfigurationScope::ShowError(std::string_view text) { screen_->ShowError(text); }
 
-ConfigurationTurn::ConfigurationTurn(CONFIGURATION& data, std::int16_t& format)
+ConfigurationTurn::ConfigurationTurn(CONFIGURATION* data, std::int16_t& format)
     : fields_(&Fields()), format_(format), previousFormat_(newDatabaseFormat) {
-  SetFields(&data.Fields());
+  if (data != nullptr) SetFields(&data->Fields());
   newDatabaseFormat = format;
 }
 

@@ -35,13 +35,13 @@ class ConfigurationScope : public HeadlessScreen {
 
 // One of several configurations kept side by side (the rows of a fleet
 // table, each programmed on a port of its own) put in use for a while: its
-// field list and its database layout flag are the process's until the end
-// of the turn. Then those in use before come back, and the flag as the turn
-// left it (a radio's version check sets it) is kept in `format` for the
-// configuration's next turn.
+// field list (none: the one installed stays) and a database layout flag of
+// its own are the process's until the end of the turn. Then those in use
+// before come back, and the flag as the turn left it (a radio's version
+// check sets it) is kept in `format` for the next turn.
 class ConfigurationTurn {
  public:
-  ConfigurationTurn(CONFIGURATION& data, std::int16_t& format);
+  ConfigurationTurn(CONFIGURATION* data, std::int16_t& format);
   ~ConfigurationTurn();
   ConfigurationTurn(const ConfigurationTurn&) = delete;
   ConfigurationTurn& operator=(const ConfigurationTurn&) = delete;

@@ -4,15 +4,24 @@
 // batch commands and whatever programs many radios in a row.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "datafile/radio_image.h"
 #include "radiodb/item_compare.h"
 
 namespace qpt {
 
 class FI_CHOICE;
 class MAPLIST;
+
+// Whether a radio is programmed, once its identity is known: the map list
+// to program it from (null: the run's own), or why it is left alone.
+struct RadioAdmission {
+  MAPLIST* map = nullptr;
+  std::string refusal;  // empty: programmed
+};
 
 // How a program run protects the radio.
 struct ProgramSafety {
@@ -21,6 +30,10 @@ struct ProgramSafety {
   bool verify = true;      // read back every item written and compare
   bool force = false;      // program a radio of another band without asking
   bool ask = false;        // ask before programming a radio of another band
+  // When set, asked once the radio's identity items are read, before anything
+  // else of it is read, saved or written (whatever programs many radios in a
+  // row decides there which of its configurations this radio gets).
+  std::function<RadioAdmission(const RadioImage&)> admit;
 };
 
 // The safety of Radio > Program: BACKUPFIRST and BACKUPPATH; verified; a
@@ -33,6 +46,7 @@ struct ProgramReport {
   std::string esn;          // of the radio, once known
   std::string backupFile;   // the backup written, or empty
   bool bandRefused = false; // the radio is of another band and was left alone
+  bool admitted = false;    // ProgramSafety::admit took the radio
   int itemsToWrite = 0;
   int itemsWritten = 0;     // acknowledged by the radio
   bool writingStarted = false;  // programming mode was asked for ("b")

@@ -1,12 +1,11 @@
 #include "link/radio_batch.h"
 
-#include <array>
 #include <cstdio>
 
 #include "link/io_msg.h"
 #include "link/radio_procedure.h"
+#include "link/terminal_view.h"
 #include "platform/serial_port.h"
-#include "platform/terminal.h"
 #include "settings/settings_keys.h"
 #include "toolkit/display/headless_display.h"
 #include "toolkit/event_manager.h"
@@ -14,71 +13,6 @@
 
 namespace qpt {
 namespace {
-
-constexpr int kBarWidth = 40;
-
-// Progress and messages on standard error: a bar on a terminal; otherwise,
-// as a log would want it, a line per step and per tenth of its items.
-class TerminalView : public RadioView {
- public:
-  // `port` names the port in every message: "COM1 (/dev/ttyS0)".
-  explicit TerminalView(std::string port)
-      : tty_(platform::StandardErrorIsTerminal()), port_(std::move(port)) {}
-  ~TerminalView() override { EndLine(); }
-
-  void SetStatus(std::string_view text) override {
-    if (!text.empty() && text != status_) {
-      status_ = text;
-      tenths_ = 0;
-      // No one can press Escape in a batch run: its failure says what it did.
-      if (!tty_ && text != StepStatusText(kLinkFailure)) Line(status_);
-    }
-    Draw();
-  }
-  void SetButton(EVENT_CODE) override {}
-  void SetPercent(int percent) override {
-    percent_ = percent > 100 ? 100 : percent;
-    if (percent_ == 0) tenths_ = 0;
-    if (!tty_ && percent_ / 10 > tenths_) {
-      tenths_ = percent_ / 10;
-      Line(status_ + " " + std::to_string(tenths_ * 10) + "%");
-    }
-    Draw();
-  }
-  void SetValueText(int index, std::string_view text) override {
-    static constexpr std::array<const char*, 4> kLabels{
-        "Radio Type:", "Software Version:", "Database Version:", "Dynamic Database Partition:"};
-    EndLine();
-    std::fprintf(stderr, "%-28s %.*s\n", kLabels[static_cast<std::size_t>(index)],
-                 static_cast<int>(text.size()), text.data());
-  }
-  void ShowMessage(std::string_view text) override { Line(port_ + ": " + std::string(text)); }
-
- private:
-  void Line(std::string_view text) {
-    EndLine();
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-  }
-  void Draw() {
-    if (!tty_) return;
-    const int filled = percent_ * kBarWidth / 100;
-    std::fprintf(stderr, "\r[%-*.*s] %3d%% %-40.40s", kBarWidth, filled,
-                 "########################################", percent_, status_.c_str());
-    std::fflush(stderr);
-    drawn_ = true;
-  }
-  void EndLine() {
-    if (drawn_) std::fputc('\n', stderr);
-    drawn_ = false;
-  }
-
-  bool tty_;
-  bool drawn_ = false;
-  int percent_ = 0;
-  int tenths_ = 0;  // of the current step, the last tenth told
-  std::string status_;
-  std::string port_;
-};
 
 // The device a run uses and how its messages name it.
 struct RunPort {

@@ -45,6 +45,7 @@ constexpr std::array<StepText, 12> kStepTexts{{
 constexpr std::string_view kBackupStatus = "Backing Up Database Items...";
 constexpr std::string_view kRadioTypeStatus = "Reading Radio Type...";
 constexpr std::string_view kVerifyStatus = "Verifying Database Items...";
+constexpr std::string_view kIdentityStatus = "Reading the Radio's Identity...";
 
 constexpr int kLargestItem = 4096;
 constexpr std::size_t kLongestSizeText = 4;
@@ -77,7 +78,7 @@ std::string_view StepStatusText(EVENT_CODE step) {
 
 RadioProcedure::RadioProcedure(MAPLIST& map, EVENT_CODE command, UI_EVENT_MANAGER& events,
                                RadioView& view, PortCheck portInUse)
-    : map_(map),
+    : map_(&map),
       command_(command),
       events_(events),
       view_(view),
@@ -204,10 +205,10 @@ void RadioProcedure::Step(EVENT_CODE step) {
       view_.SetStatus(StepStatusText(step));
       view_.SetPercent(0);
       if (read) {
-        map_.ItemsToFields(kCmdRead);
+        map_->ItemsToFields(kCmdRead);
         Finish();
       } else {
-        map_.IdentityToFields();
+        map_->IdentityToFields();
         AfterIdentity();
       }
       break;
@@ -226,7 +227,7 @@ void RadioProcedure::Step(EVENT_CODE step) {
 }
 
 void RadioProcedure::ProgrammingStep() {
-  ITEM_LIST& items = map_.GetItemList();
+  ITEM_LIST& items = map_->GetItemList();
   if (flags_ & kRunInProgramming) {
     // Every pass writes from the first item to the last: a pass that starts
     // again after a fatal report must not take the last item as sent.
@@ -236,9 +237,9 @@ void RadioProcedure::ProgrammingStep() {
     PutStep(kStepWriteItems);
     return;
   }
-  map_.FieldsToItems();
+  map_->FieldsToItems();
   report_.itemsToWrite = static_cast<int>(items.size());
-  report_.radioType = RadioTypeOf(map_);
+  report_.radioType = RadioTypeOf(*map_);
   if (items.empty()) {
     Message("WARNING! No Items to Write");
     Finish();
@@ -249,7 +250,7 @@ void RadioProcedure::ProgrammingStep() {
 }
 
 void RadioProcedure::ReadItems() {
-  if (pass_ == Pass::kIdentity && map_.GetItemList().identityCount == 0) {
+  if (pass_ == Pass::kIdentity && map_->GetItemList().identityCount == 0) {
     flags_ = static_cast<std::uint16_t>(flags_ & ~(kRunFirstPass | kRunReading));
     view_.SetStatus("");
     view_.SetPercent(0);
@@ -263,6 +264,7 @@ void RadioProcedure::ReadItems() {
     return;
   }
   switch (pass_) {
+    case Pass::kAdmit:
     case Pass::kImage:
       PutStep(kStepRadioImage);
       break;
@@ -280,27 +282,28 @@ void RadioProcedure::StartReadPass() {
   std::string_view status = StepStatusText(kStepReadItems);
   switch (pass_) {
     case Pass::kRead:  // the numbers and count come from the item list answer
-      map_.GetItemList().ClearItems();
+      map_->GetItemList().ClearItems();
+      break;
+    case Pass::kAdmit:  // only what tells who the radio is
+      image_.ClearItems();
+      ReadListed(IdentityItems());
+      status = kIdentityStatus;
       break;
     case Pass::kImage:
       image_.ClearItems();
       if (safety_.backup) {
+        numbers_ = listed_;
+        count_ = static_cast<int>(numbers_.size());
         status = kBackupStatus;
       } else {
-        // Only what tells the radio type, of what the radio holds.
-        const std::vector<std::uint8_t> listed = numbers_;
-        numbers_.clear();
-        for (std::uint8_t n : RadioTypeItems()) {
-          if (std::find(listed.begin(), listed.end(), n) != listed.end()) numbers_.push_back(n);
-        }
-        count_ = static_cast<int>(numbers_.size());
+        ReadListed(RadioTypeItems());  // only what tells the radio type
         status = kRadioTypeStatus;
       }
       break;
     case Pass::kIdentity:
-      count_ = map_.GetItemList().identityCount;
+      count_ = map_->GetItemList().identityCount;
       numbers_.clear();
-      for (const auto& entry : map_.Entries()) {
+      for (const auto& entry : map_->Entries()) {
         if (entry->flags & MAP_IDENTITY) numbers_.push_back(entry->itemNumber);
       }
       break;
@@ -318,14 +321,23 @@ void RadioProcedure::StartReadPass() {
   view_.SetStatus(status);
 }
 
+// Of the items wanted, those the radio listed, in the order wanted.
+void RadioProcedure::ReadListed(const std::vector<std::uint8_t>& wanted) {
+  numbers_.clear();
+  for (std::uint8_t n : wanted) {
+    if (std::find(listed_.begin(), listed_.end(), n) != listed_.end()) numbers_.push_back(n);
+  }
+  count_ = static_cast<int>(numbers_.size());
+}
+
 ITEM_LIST& RadioProcedure::ReadTarget() {
-  if (pass_ == Pass::kImage) return image_;
+  if (pass_ == Pass::kImage || pass_ == Pass::kAdmit) return image_;
   if (pass_ == Pass::kVerify) return readBack_;
-  return map_.GetItemList();
+  return map_->GetItemList();
 }
 
 void RadioProcedure::WriteItems() {
-  ITEM_LIST& items = map_.GetItemList();
+  ITEM_LIST& items = map_->GetItemList();
   if (flags_ & kRunFirstPass) {
     view_.SetStatus(StepStatusText(kStepWriteItems));
     counter_ = 0;
@@ -344,7 +356,7 @@ void RadioProcedure::WriteItems() {
 }
 
 void RadioProcedure::ItemWritten() {
-  const ITEM_LIST& items = map_.GetItemList();
+  const ITEM_LIST& items = map_->GetItemList();
   if (writeCursor_ < items.size()) {
     const RADIO_ITEM& item = **(items.begin() + static_cast<std::ptrdiff_t>(writeCursor_));
     written_.StoreItem(item.GetNumber(), item.Bytes());
@@ -461,12 +473,13 @@ void RadioProcedure::ItemList(const UI_EVENT& event) {
   if (reply != nullptr && reply->length > 0) {
     const auto bytes = reply->Bytes();
     numbers_.assign(bytes.begin(), bytes.end());
+    listed_ = numbers_;
     count_ = reply->length;
     flags_ |= kRunListReceived;
     PutStep(kStepList);
   } else {
     Message("WARNING! No items in Radio Database");
-    PutStep(pass_ == Pass::kImage ? kStepRadioImage : kStepMapping);
+    PutStep(pass_ == Pass::kImage || pass_ == Pass::kAdmit ? kStepRadioImage : kStepMapping);
   }
 }
 
@@ -526,7 +539,7 @@ void RadioProcedure::Retry() {
 void RadioProcedure::Close(EVENT_CODE request) {
   TellIfPartlyProgrammed();
   numbers_.clear();
-  map_.GetItemList().ClearItems();
+  map_->GetItemList().ClearItems();
   view_.SetStatus(StepStatusText(request == kStepClose ? kStepClose : 0));
   // Closing the link takes the radio out of programming mode when the run
   // ends inside it (IO_MSG sends "e" before the port closes).

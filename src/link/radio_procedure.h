@@ -10,7 +10,10 @@
 // first, as a read does but into items of its own, saves them as a backup
 // and checks the radio's band against the configuration's before it asks
 // for programming mode; and after the identity it reads back every item
-// written and compares it with what was sent.
+// written and compares it with what was sent. With an admission
+// (ProgramSafety::admit) it first reads only the radio's identity items, and
+// the radio is programmed from the map list the admission gives, or left
+// alone.
 #pragma once
 
 #include <cstdint>
@@ -102,6 +105,8 @@ class RadioProcedure {
   const std::string& LastMessage() const { return lastMessage_; }
   // What a program run did so far.
   const ProgramReport& Report() const { return report_; }
+  // The items the radio acknowledged, as they were sent, in the order sent.
+  const ITEM_LIST& Written() const { return written_; }
 
  private:
   void Activate();
@@ -113,12 +118,14 @@ class RadioProcedure {
   void ItemRead(const UI_EVENT& event);
   void ReadItems();
   void StartReadPass();
+  void ReadListed(const std::vector<std::uint8_t>& wanted);
   ITEM_LIST& ReadTarget();
   void WriteItems();
   void ItemWritten();
   // The safe run's steps (radio_procedure_safety.cpp).
   void StartRadioImage();
   void RadioImageStep();
+  void Admit(const RadioImage& image);
   void BandCheck(const RadioImage& image);
   void BandAnswer(EVENT_CODE answer);
   void AfterIdentity();
@@ -140,7 +147,7 @@ class RadioProcedure {
   void Finish();
   void Stop(std::string_view text);
 
-  MAPLIST& map_;
+  MAPLIST* map_;  // the one admitted (ProgramSafety::admit) once a radio is
   EVENT_CODE command_;
   UI_EVENT_MANAGER& events_;
   RadioView& view_;
@@ -149,9 +156,10 @@ class RadioProcedure {
   std::uint16_t flags_ = kRunNotActivated;
   // What the items being read are for: a read, the radio's own items before
   // a safe program run, the identity after it, the read-back of the writes.
-  enum class Pass { kRead, kImage, kIdentity, kVerify };
+  enum class Pass { kRead, kAdmit, kImage, kIdentity, kVerify };
   Pass pass_ = Pass::kRead;
   std::vector<std::uint8_t> numbers_;  // items to read
+  std::vector<std::uint8_t> listed_;   // the radio's item list, as it answered
   int count_ = 0;
   int counter_ = 0;
   std::size_t writeCursor_ = 0;

@@ -20,15 +20,26 @@ void RadioProcedure::UseSafety(ProgramSafety safety) {
 
 // Reads the radio as Radio > Read does (size, list, every item) for the
 // backup, or, without one, the list and the items that tell the radio type.
+// An admission, when asked for, comes first: it needs only the list and the
+// identity items.
 void RadioProcedure::StartRadioImage() {
+  if (safety_.admit && !report_.admitted) {
+    pass_ = Pass::kAdmit;
+    PutStep(kStepList);
+    return;
+  }
   pass_ = Pass::kImage;
   PutStep(safety_.backup ? kStepSize : kStepList);
 }
 
 void RadioProcedure::RadioImageStep() {
   const RadioImage image = MapRadioImage(image_);
-  imageRead_ = true;
   if (image.esnKnown) report_.esn = std::to_string(image.esn);
+  if (pass_ == Pass::kAdmit) {
+    Admit(image);
+    return;
+  }
+  imageRead_ = true;
   if (safety_.backup) {
     view_.SetStatus(StepStatusText(kStepRadioImage));
     std::string error;
@@ -47,8 +58,19 @@ void RadioProcedure::RadioImageStep() {
   BandCheck(image);
 }
 
+void RadioProcedure::Admit(const RadioImage& image) {
+  const RadioAdmission admission = safety_.admit(image);
+  if (!admission.refusal.empty()) {
+    Stop(admission.refusal);
+    return;
+  }
+  report_.admitted = true;
+  if (admission.map != nullptr) map_ = admission.map;
+  StartRadioImage();
+}
+
 void RadioProcedure::BandCheck(const RadioImage& image) {
-  const FI_CHOICE* type = RadioTypeField(map_);
+  const FI_CHOICE* type = RadioTypeField(*map_);
   if (type == nullptr || (image.typeKnown && image.radioTypeCode == type->GetEnumCode(0))) {
     PutStep(kStepProgramming);
     return;
@@ -89,7 +111,7 @@ void RadioProcedure::BandAnswer(EVENT_CODE answer) {
 
 // The identity is in: the read-back of the items written, or the end.
 void RadioProcedure::AfterIdentity() {
-  if (const std::string esn = EsnOf(map_); !esn.empty()) report_.esn = esn;
+  if (const std::string esn = EsnOf(*map_); !esn.empty()) report_.esn = esn;
   if (safe_ && safety_.verify && !written_.empty()) {
     pass_ = Pass::kVerify;
     flags_ |= kRunReading | kRunFirstPass;
@@ -111,7 +133,7 @@ void RadioProcedure::VerifyStep() {
   report_.verifyDone = true;
   Finish();
   if (report_.differences.empty()) return;
-  Message(DifferencesText(report_, map_));
+  Message(DifferencesText(report_, *map_));
   outcome_ = Outcome::kMismatch;
 }
 

@@ -42,6 +42,9 @@ const ItemMapRow* ItemMapTable(std::size_t& count);
 // The items that a read tells the radio type from: the type item, and the
 // band plan, which tells it when the type item holds no code of a band.
 std::vector<std::uint8_t> RadioTypeItems();
+// The items that hold the radio's identity (ESN, chassis serial number ...),
+// which a radio reports and is never written.
+std::vector<std::uint8_t> IdentityItems();
 
 // Replaces the map list's entries with the table's, tying each to its field
 // item (and array) of the list; conversions find the other fields they need

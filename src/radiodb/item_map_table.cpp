@@ -338,6 +338,16 @@ std::vector<std::uint8_t> RadioTypeItems() {
   return items;
 }
 
+std::vector<std::uint8_t> IdentityItems() {
+  std::vector<std::uint8_t> items;
+  for (const ItemMapRow& row : kTable) {
+    if ((row.flags & kIdentity) && std::find(items.begin(), items.end(), row.item) == items.end()) {
+      items.push_back(row.item);
+    }
+  }
+  return items;
+}
+
 void BuildItemMap(MAPLIST& map, FIELD_LIST& fields) {
   map.ClearEntries();
   auto ctx = std::make_shared<MapContext>(fields, map.GetItemList());

@@ -22,12 +22,16 @@ std::int16_t ReadComPort() {
   return port;
 }
 
-std::string DefaultBackupPath() {
+std::string UserDataPath() {
   const char* data = std::getenv("XDG_DATA_HOME");
   const std::string base =
       data != nullptr && data[0] == '/' ? std::string(data) : DefaultFilePath() + "/.local/share";
-  return base + "/qpt/backups";
+  return base + "/qpt";
 }
+
+std::string DefaultBackupPath() { return UserDataPath() + "/backups"; }
+
+std::string DefaultRegisterPath() { return UserDataPath() + "/fleet-register.csv"; }
 
 std::string ReadBackupPath() {
   std::string path;

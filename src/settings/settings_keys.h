@@ -54,6 +54,10 @@ std::int16_t ReadComPort();
 // $XDG_DATA_HOME defaults to ~/.local/share (an XDG_DATA_HOME that is not an
 // absolute path is ignored, as the XDG rules say).
 std::string DefaultBackupPath();
+// $XDG_DATA_HOME/qpt, where the user's data lives: the backups, and the
+// register of the radios a fleet run programmed (fleet-register.csv).
+std::string UserDataPath();
+std::string DefaultRegisterPath();
 std::string ReadBackupPath();
 // BACKUPFIRST: true unless it says OFF (or FALSE).
 bool ReadBackupFirst();

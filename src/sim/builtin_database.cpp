@@ -38,6 +38,17 @@ SimDatabase DatabaseOf(std::span<const FieldSetting> settings) {
   return Pack(settings, identity);
 }
 
+SimDatabase WithEsn(SimDatabase db, std::int32_t esn) {
+  std::vector<FieldSetting> settings(SampleConfiguration().begin(), SampleConfiguration().end());
+  settings.push_back({"esn", 0, esn});
+  std::set<std::uint8_t> identity;
+  const SimDatabase packed = Pack(settings, identity);
+  for (std::uint8_t number : identity) {
+    if (const SimItem* item = packed.Find(number)) db.Store(number, item->bytes);
+  }
+  return db;
+}
+
 int DatabaseFromFile(const std::string& path, SimDatabase& db) {
   ITEM_LIST items;
   const int result = ReadItemsFile(items, path);

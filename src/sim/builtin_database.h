@@ -4,6 +4,7 @@
 // item map as the radio stores it.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -19,6 +20,13 @@ SimDatabase BuiltInDatabase();
 // defaults), packed the same way: a radio of another band, for instance,
 // with EveryFieldNonDefault (a 400-470 MHz radio).
 SimDatabase DatabaseOf(std::span<const FieldSetting> settings);
+
+// The largest ESN the radio holds (18 bits).
+inline constexpr std::int32_t kLargestEsn = (1 << 18) - 1;
+
+// The database with the identity items of the sample radio, but of this
+// ESN: one radio of many alike. The other items stay as they are.
+SimDatabase WithEsn(SimDatabase db, std::int32_t esn);
 
 // The items of a data file, identity items included when the file has them
 // (-1 or a data file fault code, and db unchanged, when it cannot be read).

@@ -114,6 +114,7 @@ std::string RadioProtocol::Execute(const std::string& line) {
     case 'b':
       if (!bare) return Error("{C05}");
       programming_ = true;
+      wasProgrammed_ = true;
       writeItem_ = -1;
       return kPrompt;
     case 'e':

@@ -60,6 +60,8 @@ class RadioProtocol {
   const SimDatabase& Database() const { return database_; }
   const SimIdentity& Identity() const { return identity_; }
   bool InProgrammingMode() const { return programming_; }
+  // Programming mode was entered at least once.
+  bool WasProgrammed() const { return wasProgrammed_; }
   // The cable has been pulled (SimFaults::pullAfterWrites).
   bool Pulled() const { return pulled_; }
   // Whether the radio trickles its answer (SimFaults::trickleMs), and the
@@ -93,6 +95,7 @@ class RadioProtocol {
   std::vector<int> faultSeen_;  // matching commands seen, per fault
   Mode mode_ = Mode::kAsleep;
   bool programming_ = false;
+  bool wasProgrammed_ = false;
   bool trickling_ = false;
   std::string line_;
   std::vector<std::string> commands_;

@@ -10,7 +10,25 @@ constexpr int kHungUpWaitMs = 10;  // no client on the line: look again soon
 }  // namespace
 
 SimulatedRadio::SimulatedRadio(RadioProtocol protocol, SimOptions options)
-    : protocol_(std::move(protocol)), options_(options) {}
+    : options_(options) {
+  radios_.push_back(std::move(protocol));
+}
+
+SimulatedRadio::SimulatedRadio(std::vector<RadioProtocol> series, SimOptions options)
+    : radios_(std::move(series)), series_(true), options_(options) {
+  // An empty series is a line with no radio on it (the views need one).
+  if (radios_.empty()) {
+    radios_.push_back(RadioProtocol(SimDatabase(), SimIdentity{}));
+    current_ = 1;
+    empty_ = true;
+  }
+}
+
+void SimulatedRadio::LineLetGo() {
+  if (!series_ || !OnLine() || !Radio().WasProgrammed()) return;
+  ++current_;
+  trickleDue_.reset();
+}
 
 bool SimulatedRadio::Open() { return pty_.Open(); }
 
@@ -22,11 +40,11 @@ void SimulatedRadio::UseClock(std::function<Clock::time_point()> now) {
 // A trickling radio sends one character every TrickleMs, from the moment it
 // took the command, until the line brings something else.
 void SimulatedRadio::Trickle(Clock::time_point now) {
-  if (!protocol_.Trickling()) {
+  if (!OnLine() || !Radio().Trickling()) {
     trickleDue_.reset();
     return;
   }
-  const auto every = std::chrono::milliseconds(protocol_.TrickleMs());
+  const auto every = std::chrono::milliseconds(Radio().TrickleMs());
   if (!trickleDue_) trickleDue_ = now + every;
   while (*trickleDue_ <= now) {
     out_.push_back({RadioProtocol::kTrickleChar, *trickleDue_});
@@ -57,8 +75,13 @@ int SimulatedRadio::Service(std::size_t writeLimit) {
     const int n = pty_.ReadMaster(buffer, static_cast<int>(sizeof buffer));
     if (n <= 0) {
       // No client has the line open: what was under way is lost.
+      const bool wasOn = !hungUp_;
       hungUp_ = n == platform::PseudoTerminal::kHungUp;
       if (hungUp_) out_.clear();
+      // What the client sent before it let go still reaches the radio it
+      // was for (the leaving of programming mode, say): the next radio of a
+      // series comes once that is taken.
+      if (hungUp_ && wasOn) letGo_ = true;
       break;
     }
     hungUp_ = false;
@@ -72,17 +95,22 @@ int SimulatedRadio::Service(std::size_t writeLimit) {
   while (!in_.empty() && in_.front().due <= now) {
     const Timed t = in_.front();
     in_.pop_front();
-    for (char c : protocol_.Receive(t.c)) {
+    if (!OnLine()) continue;  // the line takes it, but no one answers
+    for (char c : Radio().Receive(t.c)) {
       outFree_ = std::max(t.due, outFree_) + charTime;
       out_.push_back({c, outFree_});
     }
-    if (protocol_.Pulled()) {
+    if (Radio().Pulled()) {
       // The cable is out: the device goes away with whatever was under way.
       pty_.Close();
       in_.clear();
       out_.clear();
       return -1;
     }
+  }
+  if (letGo_ && in_.empty()) {
+    letGo_ = false;
+    LineLetGo();
   }
   Trickle(now);
   std::string due;
@@ -125,17 +153,34 @@ void SimulatedRadio::Run(int stopDescriptor) {
 
 SimDatabase SimulatedRadio::Database() const {
   std::lock_guard lock(mutex_);
-  return protocol_.Database();
+  return Radio().Database();
+}
+
+std::vector<SimDatabase> SimulatedRadio::Databases() const {
+  std::lock_guard lock(mutex_);
+  std::vector<SimDatabase> out;
+  for (std::size_t i = empty_ ? 1 : 0; i < radios_.size(); ++i) out.push_back(radios_[i].Database());
+  return out;
+}
+
+bool SimulatedRadio::RadioOnLine() const {
+  std::lock_guard lock(mutex_);
+  return OnLine();
+}
+
+std::size_t SimulatedRadio::RadiosConnected() const {
+  std::lock_guard lock(mutex_);
+  return empty_ ? 0 : std::min(current_ + 1, radios_.size());
 }
 
 bool SimulatedRadio::InProgrammingMode() const {
   std::lock_guard lock(mutex_);
-  return protocol_.InProgrammingMode();
+  return Radio().InProgrammingMode();
 }
 
 std::vector<std::string> SimulatedRadio::Commands() const {
   std::lock_guard lock(mutex_);
-  return protocol_.Commands();
+  return Radio().Commands();
 }
 
 long SimulatedRadio::CharactersOnLine() const {

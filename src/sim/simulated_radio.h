@@ -4,6 +4,7 @@
 // descriptor, from a loop of its own (Run, RadioThread) or the caller's.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -36,7 +37,14 @@ class SimulatedRadio {
  public:
   using Clock = std::chrono::steady_clock;
 
+  // One radio, which stays on the line.
   explicit SimulatedRadio(RadioProtocol protocol, SimOptions options = {});
+  // The radios a technician connects to the line one after another: when the
+  // client lets go of the line (closes the port) after it put the radio on
+  // it into programming mode, that radio is unplugged and the next one
+  // connected; a radio that was only read stays. After the last, no radio is
+  // on the line and nothing answers.
+  explicit SimulatedRadio(std::vector<RadioProtocol> series, SimOptions options = {});
 
   // The radio's time, for pacing and trickling (the steady clock unless a
   // test runs the line in time of its own).
@@ -65,8 +73,15 @@ class SimulatedRadio {
   // Services the radio until stopDescriptor becomes readable.
   void Run(int stopDescriptor);
 
-  // Views for tests and the command line; safe while Run is going on.
+  // Views for tests and the command line; safe while Run is going on. They
+  // are of the radio on the line (after a series, of its last radio).
   SimDatabase Database() const;
+  // What each radio of the series holds, in the order they are connected.
+  std::vector<SimDatabase> Databases() const;
+  // How many radios of the series have been on the line, the one on it now
+  // included; whether one is on it (not after the last of a series).
+  std::size_t RadiosConnected() const;
+  bool RadioOnLine() const;
   bool InProgrammingMode() const;
   std::vector<std::string> Commands() const;
   // Characters put on the line so far, both ways; taken from it; sent on it.
@@ -85,9 +100,18 @@ class SimulatedRadio {
   Clock::duration CharTime() const;
   Clock::time_point Now() const { return now_ ? now_() : Clock::now(); }
   void Trickle(Clock::time_point now);
+  // The radio on the line, or (after a series) its last one.
+  RadioProtocol& Radio() { return radios_[std::min(current_, radios_.size() - 1)]; }
+  const RadioProtocol& Radio() const { return radios_[std::min(current_, radios_.size() - 1)]; }
+  bool OnLine() const { return current_ < radios_.size(); }
+  // The client closed the line: in a series, the next radio comes.
+  void LineLetGo();
 
   mutable std::mutex mutex_;
-  RadioProtocol protocol_;
+  std::vector<RadioProtocol> radios_;  // never empty
+  std::size_t current_ = 0;
+  bool series_ = false;
+  bool empty_ = false;  // a series of no radio
   SimOptions options_;
   platform::PseudoTerminal pty_;
   std::deque<Timed> in_;
@@ -98,6 +122,7 @@ class SimulatedRadio {
   long sent_ = 0;
   std::vector<LineChar> transcript_;
   bool hungUp_ = false;
+  bool letGo_ = false;  // the client let go; its last characters are still on the way
   std::function<Clock::time_point()> now_;
   std::optional<Clock::time_point> trickleDue_;
 };

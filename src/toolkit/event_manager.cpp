@@ -91,9 +91,7 @@ bool UI_EVENT_MANAGER::TakeQueued(UI_EVENT& event) {
   return false;
 }
 
-void UI_EVENT_MANAGER::Sleep() {
-  std::vector<pollfd> fds;
-  int timeout = kIdleWaitMs;
+void UI_EVENT_MANAGER::AddWaits(std::vector<pollfd>& fds, int& timeoutMs) const {
   for (const auto& d : devices_) {
     // A device that is off is not waited on: its input stays unread.
     const int fd = d->On() ? d->PollFd() : -1;
@@ -101,10 +99,25 @@ void UI_EVENT_MANAGER::Sleep() {
       fds.push_back(pollfd{fd, POLLIN, 0});
     }
     const int wait = d->WaitMs();
-    if (wait >= 0) timeout = std::min(timeout, wait);
+    if (wait >= 0) timeoutMs = std::min(timeoutMs, wait);
   }
+}
+
+void UI_EVENT_MANAGER::Sleep() {
+  std::vector<pollfd> fds;
+  int timeout = kIdleWaitMs;
+  AddWaits(fds, timeout);
   if (timeout == 0) return;  // a device has work: poll again at once
   clock_->Wait(fds, timeout);
+}
+
+void WaitForDevices(std::span<UI_EVENT_MANAGER* const> managers, int maxWaitMs) {
+  if (managers.empty()) return;
+  std::vector<pollfd> fds;
+  int timeout = std::min(maxWaitMs, UI_EVENT_MANAGER::kIdleWaitMs);
+  for (const UI_EVENT_MANAGER* m : managers) m->AddWaits(fds, timeout);
+  if (timeout <= 0) return;
+  managers.front()->Clock().Wait(fds, timeout);
 }
 
 EVENT_CODE UI_EVENT_MANAGER::Get(UI_EVENT& event, int mode) {

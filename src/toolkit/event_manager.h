@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "toolkit/clock.h"
@@ -70,6 +71,10 @@ class UI_EVENT_MANAGER {
   // Polls every device once.
   void Poll();
 
+  // What the devices wait on when none has work: their descriptors are
+  // added to fds (once each) and timeoutMs lowered to the nearest time-out.
+  void AddWaits(std::vector<pollfd>& fds, int& timeoutMs) const;
+
   UI_DISPLAY* Display() const { return display_; }
   UI_CLOCK& Clock() const { return *clock_; }
 
@@ -84,5 +89,10 @@ class UI_EVENT_MANAGER {
   std::deque<UI_EVENT> queue_;
   std::vector<std::unique_ptr<UI_DEVICE>> devices_;
 };
+
+// Sleeps as Get does when no device has work, on the devices of several
+// event managers at once (one loop serving several queues, each with its own
+// devices), at most maxWaitMs, on the first manager's clock.
+void WaitForDevices(std::span<UI_EVENT_MANAGER* const> managers, int maxWaitMs);
 
 }  // namespace qpt

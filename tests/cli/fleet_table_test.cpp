@@ -6,11 +6,7 @@
 
 #include <filesystem>
 
-#include "datafile/configuration_file.h"
-#include "datafile/data_file.h"
-#include "fields/headless_screen.h"
-#include "radiodb/sample_configuration.h"
-#include "state/state.h"
+#include "sample_template.h"
 #include "support/run_qpt.h"
 
 namespace qpt {
@@ -22,18 +18,7 @@ class FleetTable : public ::testing::Test {
     char name[] = "/tmp/qpt-fleet-table-XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     dir_ = name;
-    // The template: the sample radio of fleet 2001 (numbers 20..89, prefix
-    // 200), which the final validation passes.
-    HeadlessScreen screen;
-    SetScreen(&screen);
-    {
-      CONFIGURATION data;
-      newDatabaseFormat = 1;
-      ApplySettings(data.Fields(), SampleConfiguration());
-      ASSERT_EQ(WriteDataFile(data.Map(), dir_ + "/template.dat"), kDataFileDone);
-    }
-    SetScreen(nullptr);
-    ResetState();
+    ASSERT_TRUE(test::WriteSampleTemplate(dir_ + "/template.dat"));
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 

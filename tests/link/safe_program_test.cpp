@@ -169,6 +169,49 @@ TEST_F(SafeProgram, WithoutBackupOnlyTheRadioTypeIsRead) {
   EXPECT_TRUE(run->procedure->Report().Verified());
 }
 
+// An admission sees who the radio is before anything else is read of it:
+// refused, the radio is left as it was; admitted, it is programmed from the
+// map the admission gives.
+TEST_F(SafeProgram, AnAdmissionDecidesOnTheRadioOnceItsIdentityIsRead) {
+  const SimDatabase db = WithEsn(BuiltInDatabase(), 4660);
+  auto refused = Start(db);
+  std::vector<std::int32_t> seen;
+  refused->safety->admit = [&seen](const RadioImage& image) {
+    seen.push_back(image.esnKnown ? image.esn : -1);
+    return RadioAdmission{nullptr, "Left alone: programmed already."};
+  };
+  ASSERT_EQ(refused->Run(kCmdProgram), Outcome::kStopped);
+  EXPECT_EQ(seen, std::vector<std::int32_t>{4660});
+  EXPECT_EQ(refused->radio.Commands(),
+            (std::vector<std::string>{"^", "#", "", "r00", "l", "r2B", "r84"}));
+  EXPECT_EQ(refused->view.messages, std::vector<std::string>{"Left alone: programmed already."});
+  EXPECT_EQ(refused->procedure->LastMessage(), "Left alone: programmed already.");
+  EXPECT_FALSE(refused->procedure->Report().admitted);
+  EXPECT_TRUE(Backups().empty());
+  EXPECT_EQ(refused->radio.Database(), db);
+
+  // Another configuration, of another own number.
+  CONFIGURATION other;
+  ApplySettings(other.Fields(), SampleConfiguration());
+  ApplySettings(other.Fields(), std::vector<FieldSetting>{{"ownIndNum", 0, 30}});
+  newDatabaseFormat = 1;
+  other.Map().FieldsToItems();
+  const std::vector<std::uint8_t> wanted(other.Map().GetItemList().FindItem(2)->Bytes().begin(),
+                                         other.Map().GetItemList().FindItem(2)->Bytes().end());
+  auto admitted = Start(db);
+  admitted->safety->admit = [&other](const RadioImage&) { return RadioAdmission{&other.Map(), ""}; };
+  ASSERT_EQ(admitted->Run(kCmdProgram), Outcome::kFinished) << admitted->view.messages.size();
+  const std::vector<std::string> commands = Letters(admitted->radio.Commands());
+  const std::vector<std::string> start(commands.begin(), commands.begin() + 8);
+  EXPECT_EQ(start, (std::vector<std::string>{"^", "#", "", "r00", "l", "r2B", "r84", "s"}))
+      << "the identity first, then the backup's whole read";
+  EXPECT_TRUE(admitted->procedure->Report().admitted);
+  EXPECT_TRUE(admitted->procedure->Report().Verified());
+  EXPECT_EQ(admitted->radio.Database().Find(2)->bytes, wanted);
+  EXPECT_EQ(admitted->procedure->Written().FindItem(2)->GetData(1), wanted[1]);
+  EXPECT_EQ(Backups().size(), 1u);
+}
+
 TEST_F(SafeProgram, WithoutVerifyNothingIsReadAfterTheIdentity) {
   auto run = Start(BuiltInDatabase());
   run->safety->verify = false;

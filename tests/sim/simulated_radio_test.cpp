@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/serial_port.h"
 
@@ -128,6 +131,75 @@ TEST(SimulatedRadioTest, StableLink) {
   { FILE* f = fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); fclose(f); }
   EXPECT_FALSE(radio.MakeLink(file));  // a plain file is never replaced
   unlink(file.c_str());
+}
+
+}  // namespace
+}  // namespace qpt
+
+namespace qpt {
+namespace {
+
+// One session on the line: wake, attention, then each command; the answers
+// joined. With `close`, the port is let go afterwards.
+std::string Session(const std::string& device, const std::vector<std::string>& commands) {
+  platform::SerialPort port;
+  if (port.Open(device) != 0) return "no port";
+  std::string answers;
+  for (const std::string& c : std::vector<std::string>{"^", "#"}) {
+    port.WriteText(c);
+    answers += ReadUntilPrompt(port);
+  }
+  for (const std::string& c : commands) {
+    port.WriteText(c + "\r");
+    answers += ReadUntilPrompt(port);
+  }
+  port.Close();
+  return answers;
+}
+
+bool WithinSeconds(int seconds, const std::function<bool()>& ready) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// The technician's rack: a radio only read stays on the line; one that was
+// programmed is unplugged when the port is let go, and the next comes; after
+// the last, nothing answers.
+TEST(SimulatedRadioTest, ASeriesConnectsTheNextRadioOnceOneWasProgrammed) {
+  SimDatabase first, second;
+  first.Store(7, {1, 2, 3});
+  second.Store(7, {4, 5, 6});
+  std::vector<RadioProtocol> series;
+  series.emplace_back(first, SimIdentity{});
+  series.emplace_back(second, SimIdentity{});
+  SimulatedRadio radio(std::move(series));
+  ASSERT_TRUE(radio.Open()) << radio.error();
+  RadioThread thread(radio);
+
+  const std::string firstItem = Session(radio.DevicePath(), {"r07"});
+  EXPECT_NE(firstItem.find("070003010203"), std::string::npos) << firstItem;
+  // Only read: the same radio is still there, and is programmed now.
+  const std::string again = Session(radio.DevicePath(), {"r07", "b", "e"});
+  EXPECT_NE(again.find("070003010203"), std::string::npos) << again;
+  ASSERT_TRUE(WithinSeconds(10, [&] { return radio.RadiosConnected() == 2; }));
+  const std::string secondItem = Session(radio.DevicePath(), {"r07", "b", "e"});
+  EXPECT_NE(secondItem.find("070003040506"), std::string::npos) << secondItem;
+  ASSERT_TRUE(WithinSeconds(10, [&] { return !radio.RadioOnLine(); }));
+
+  // The series is through: the wake-up finds no one.
+  platform::SerialPort port;
+  ASSERT_EQ(port.Open(radio.DevicePath()), 0);
+  port.WriteText("^");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  int count = 0, status = 0;
+  EXPECT_EQ(port.InputWaiting(count, status), 0);
+  EXPECT_EQ(count, 0) << "no radio answers";
+  port.Close();
+  EXPECT_EQ(radio.Databases(), (std::vector<SimDatabase>{first, second}));
 }
 
 }  // namespace
