@@ -232,7 +232,8 @@ TEST_F(FleetProgram, ATableRefusedTouchesNoRadio) {
 
 // With --once each port takes one radio. One that answers a write a
 // character at a time, never finishing, fails on its own port only: the
-// other ports' radios are programmed and their lines come first.
+// other ports' radios are programmed. (Which line comes first depends on
+// how busy the machine is, so the lines are told apart by their ports.)
 TEST_F(FleetProgram, OnceEachPortTakesOneRadioAndASlowOneHoldsUpNoOther) {
   SimFaults slow;
   slow.trickleLetter = 'w';
@@ -250,14 +251,18 @@ TEST_F(FleetProgram, OnceEachPortTakesOneRadioAndASlowOneHoldsUpNoOther) {
   EXPECT_EQ(r.status, 6) << r.err;  // the slow radio stopped inside programming mode
   const std::vector<RegisterLine> lines = Register();
   ASSERT_EQ(lines.size(), 3u) << r.err;
-  EXPECT_EQ(lines[0].result, cli::kResultProgrammed);
-  EXPECT_EQ(lines[1].result, cli::kResultProgrammed);
-  EXPECT_EQ(lines[2].port, c.radio->DevicePath());
-  EXPECT_EQ(lines[2].result, cli::kResultFailed);
-  EXPECT_NE(lines[2].message.find("Timeout"), std::string::npos) << lines[2].message;
+  std::map<std::string, RegisterLine> byPort;
+  for (const RegisterLine& l : lines) byPort[l.port] = l;
+  ASSERT_EQ(byPort.size(), 3u) << "a line a port";
+  EXPECT_EQ(byPort[a.DevicePath()].result, cli::kResultProgrammed);
+  EXPECT_EQ(byPort[b.DevicePath()].result, cli::kResultProgrammed);
+  const RegisterLine& slowLine = byPort[c.radio->DevicePath()];
+  EXPECT_EQ(slowLine.esn, "301");
+  EXPECT_EQ(slowLine.result, cli::kResultFailed);
+  EXPECT_NE(slowLine.message.find("Timeout"), std::string::npos) << slowLine.message;
   EXPECT_FALSE(c.radio->InProgrammingMode()) << "the run left programming mode on closing";
   // Read back and dumped: the radio on the first port holds its row.
-  const std::string row = lines[0].port == a.DevicePath() ? lines[0].row : lines[1].row;
+  const std::string row = byPort[a.DevicePath()].row;
   const auto read = test::RunQpt(dir_, {"read", "-o", "back.dat", "--port", a.DevicePath()});
   ASSERT_EQ(read.status, 0) << read.err;
   const auto dump = test::RunQpt(dir_, {"dump", "back.dat"});
