@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_process.h"
+
 extern char** environ;
 
 namespace {
@@ -130,17 +132,10 @@ double Median(std::vector<double> v) {
   return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-std::string DefaultQpt() {
-  char self[4096] = {};
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string path = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string();
-  return path.substr(0, path.find_last_of('/')) + "/../src/qpt";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  program = fs::absolute(argc > 1 ? argv[1] : DefaultQpt()).string();
+  program = fs::absolute(argc > 1 ? argv[1] : bench::DefaultQpt()).string();
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   dir = fs::temp_directory_path() / ("bench_fleet." + std::to_string(getpid()));
   fs::create_directories(dir);

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "bench_process.h"
 #include "datafile/configuration_file.h"
 #include "link/io_msg.h"
 #include "link/radio_procedure.h"
@@ -124,17 +125,10 @@ qpt::ProgramSafety Safety(const std::string& folder, bool backup, bool verify) {
   return safety;
 }
 
-std::string DefaultQpt() {
-  char self[4096] = {};
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string path = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string();
-  return path.substr(0, path.find_last_of('/')) + "/../src/qpt";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string qpt = argc > 1 ? argv[1] : DefaultQpt();
+  const std::string qpt = argc > 1 ? argv[1] : bench::DefaultQpt();
   const std::string link = "/tmp/bench_link_radio." + std::to_string(getpid());
   int out[2];
   if (pipe(out) != 0) return 1;

@@ -1,7 +1,9 @@
-// What /proc says of a running program, for the idle benchmarks.
+// What /proc says of a running program, for the idle benchmarks; where the
+// qpt program the benchmarks start is.
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,6 +48,14 @@ inline long long Switches(pid_t pid, int* threads = nullptr) {
   }
   if (threads != nullptr) *threads = count;
   return total;
+}
+
+// The qpt built beside this benchmark (build/src/qpt for build/bench/NAME).
+inline std::string DefaultQpt() {
+  char self[4096] = {};
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  std::string path = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string();
+  return path.substr(0, path.find_last_of('/')) + "/../src/qpt";
 }
 
 }  // namespace bench

@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_process.h"
 #include "bench_idle_pty.h"
 #include "datafile/configuration_file.h"
 #include "link/io_msg.h"
@@ -530,13 +531,6 @@ bool KeyStorm(const std::string& qpt, int keys, unsigned seed) {
   return ok && fdsMax <= fdsFirst + 1;
 }
 
-std::string DefaultQpt() {
-  char self[4096] = {};
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string path = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string();
-  return path.substr(0, path.find_last_of('/')) + "/../src/qpt";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -546,7 +540,7 @@ int main(int argc, char** argv) {
   const unsigned seed = argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : 1u;
   std::printf("seed %u\n", seed);
   const bool runsOk = runs <= 0 || SoakRuns(runs, workers, seed);
-  const bool keysOk = keys <= 0 || KeyStorm(DefaultQpt(), keys, seed);
+  const bool keysOk = keys <= 0 || KeyStorm(bench::DefaultQpt(), keys, seed);
   std::printf("%s\n", runsOk && keysOk ? "soak passed" : "SOAK FAILED");
   return runsOk && keysOk ? 0 : 1;
 }
