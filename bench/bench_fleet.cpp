@@ -6,7 +6,7 @@
 // and the line is what takes the time, so three radios should take about
 // the time of one. Reports the wall time of every run, the ratio of three
 // to one, and the processor time of the fleet process.
-// Usage: bench_fleet [QPT] [RUNS]
+// Usage: bench_fleet [QPT] [RUNS]   (QPT "" for the one built beside it)
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -135,7 +135,7 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  program = fs::absolute(argc > 1 ? argv[1] : bench::DefaultQpt()).string();
+  program = fs::absolute(argc > 1 && *argv[1] != 0 ? argv[1] : bench::DefaultQpt()).string();
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   dir = fs::temp_directory_path() / ("bench_fleet." + std::to_string(getpid()));
   fs::create_directories(dir);

@@ -203,6 +203,75 @@ TEST_F(FleetProgram, ARadioFailingMidWriteLeavesItsRowToTheNextWhileTheOthersGoO
   EXPECT_NE(r.err.find(lost + ": ERROR!"), std::string::npos) << r.err;
 }
 
+// With --once the failed radio's row is not done when the run ends: the
+// register and --status say so, and the next run gives it to a radio.
+TEST_F(FleetProgram, ARowWhoseRadioFailedStaysPendingForTheNextRun) {
+  SimFaults pulled;
+  pulled.pullAfterWrites = 10;
+  Rack a({101}), b({201}), c({301}, pulled);
+  ASSERT_TRUE(a.opened && b.opened && c.opened);
+  const std::string lost = c.radio->DevicePath();  // the pulled cable takes it away
+  const auto r = Fleet({&a, &b, &c}, {"--once"});
+  EXPECT_EQ(r.status, 6) << r.err;
+  const std::vector<RegisterLine> lines = Register();
+  ASSERT_EQ(lines.size(), 3u) << r.err;
+  std::map<std::string, RegisterLine> byPort;
+  for (const RegisterLine& l : lines) byPort[l.port] = l;
+  ASSERT_EQ(byPort.size(), 3u) << "a line a port";
+  const RegisterLine& failed = byPort[lost];
+  ASSERT_EQ(failed.result, cli::kResultFailed) << failed.message;
+  ASSERT_FALSE(failed.row.empty());
+  EXPECT_NE(r.err.find("3 radios taken, 2 programmed and verified; rows not done: "),
+            std::string::npos)
+      << r.err;
+
+  const auto status =
+      test::RunQpt(dir_, {"fleet", "--status", "radios.csv", "--log", "register.csv"});
+  EXPECT_EQ(status.status, 0) << status.err;
+  std::map<std::string, std::string> said;  // row number -> what --status says of it
+  std::istringstream out(status.out);
+  for (std::string line; std::getline(out, line);) {
+    said[line.substr(4, line.find(' ', 4) - 4)] = line.substr(line.find(": ") + 2);
+  }
+  ASSERT_EQ(said.size(), 5u) << status.out;
+  for (const RegisterLine& l : lines) {
+    const std::string& text = said[l.row];
+    if (l.result == cli::kResultProgrammed) {
+      EXPECT_EQ(text.rfind("done: ESN " + l.esn + " on " + l.port + " at ", 0), 0u) << text;
+    } else {
+      EXPECT_EQ(text.rfind("failed: ESN 301 on " + l.port + " at ", 0), 0u) << text;
+      EXPECT_NE(text.find("partly programmed"), std::string::npos) << text;
+      EXPECT_TRUE(text.ends_with(" The next radio gets this row.")) << text;
+    }
+  }
+  EXPECT_NE(status.err.find("5 rows of radios.csv in register.csv: 2 done, 1 failed, 2 pending"),
+            std::string::npos)
+      << status.err;
+
+  // The next run: a fresh radio gets the first row not done.
+  SimulatedRadio next(RadioProtocol(WithEsn(BuiltInDatabase(), 401), SimIdentity{}));
+  ASSERT_TRUE(next.Open());
+  RadioThread thread(next);
+  const auto again = test::RunQpt(dir_,
+                                  {"fleet", "template.dat", "radios.csv", "--port",
+                                   next.DevicePath(), "--log", "register.csv", "--once"},
+                                  "", 300);
+  EXPECT_EQ(again.status, 0) << again.err;
+  const std::vector<RegisterLine> after = Register();
+  ASSERT_EQ(after.size(), 4u) << again.err;
+  EXPECT_EQ(after.back().esn, "401");
+  EXPECT_EQ(after.back().result, cli::kResultProgrammed);
+  std::set<std::string> done;
+  for (const RegisterLine& l : lines) {
+    if (l.result == cli::kResultProgrammed) done.insert(l.row);
+  }
+  std::string expected;
+  for (int row = 5; row >= 1; --row) {
+    if (!done.contains(std::to_string(row))) expected = std::to_string(row);
+  }
+  EXPECT_EQ(after.back().row, expected) << "the first row not done";
+}
+
 TEST_F(FleetProgram, ATableRefusedTouchesNoRadio) {
   Rack a({101}), b({201}), c({301});
   ASSERT_TRUE(a.opened && b.opened && c.opened);
