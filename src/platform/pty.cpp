@@ -61,7 +61,16 @@ void PseudoTerminal::Close() {
   }
   if (master_ >= 0) close(master_);
   master_ = -1;
+  if (kept_ >= 0) close(kept_);
+  kept_ = -1;
   slavePath_.clear();
+}
+
+void PseudoTerminal::TakeAway() {
+  const int keep = master_ >= 0 ? open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)
+                                : -1;
+  Close();
+  kept_ = keep;
 }
 
 bool PseudoTerminal::MakeLink(const std::string& path) {

@@ -19,6 +19,11 @@ class PseudoTerminal {
   // Creates the pair; false with error() set when the system refuses.
   bool Open();
   void Close();
+  // Closes as a pulled cable takes a device away: the path goes, and its
+  // number is kept from the pseudo-terminals made after it until Open or
+  // Close, so that a program still trying the path finds nothing there
+  // rather than another one's line.
+  void TakeAway();
 
   int MasterDescriptor() const { return master_; }
 
@@ -39,6 +44,7 @@ class PseudoTerminal {
 
  private:
   int master_ = -1;
+  int kept_ = -1;  // a slave descriptor that keeps the number, after TakeAway
   std::string slavePath_;
   std::string linkPath_;
   std::string error_;

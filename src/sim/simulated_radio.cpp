@@ -102,7 +102,7 @@ int SimulatedRadio::Service(std::size_t writeLimit) {
     }
     if (Radio().Pulled()) {
       // The cable is out: the device goes away with whatever was under way.
-      pty_.Close();
+      pty_.TakeAway();
       in_.clear();
       out_.clear();
       return -1;
@@ -210,7 +210,7 @@ bool SimulatedRadio::HasOutput() const {
 
 void SimulatedRadio::Hangup() {
   std::lock_guard lock(mutex_);
-  pty_.Close();
+  pty_.TakeAway();
   in_.clear();
   out_.clear();
   trickleDue_.reset();

@@ -1,16 +1,23 @@
 // qpt fleet, the built binary, against simulated radios on pseudo-terminals:
 // several ports at once, each radio programmed with its own row of the
 // table, a register line a radio; what fails on one port holds up no other.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "cli/fleet_register.h"
 #include "datafile/configuration_file.h"
@@ -23,6 +30,8 @@
 #include "state/state.h"
 #include "sample_template.h"
 #include "support/run_qpt.h"
+
+extern "C" char** environ;
 
 namespace qpt {
 namespace {
@@ -270,6 +279,62 @@ TEST_F(FleetProgram, ARowWhoseRadioFailedStaysPendingForTheNextRun) {
     if (!done.contains(std::to_string(row))) expected = std::to_string(row);
   }
   EXPECT_EQ(after.back().row, expected) << "the first row not done";
+}
+
+// A signal while radios are being written ends the run in order: every
+// port closed, no radio left in programming mode, each radio's line in the
+// register saying that it is partly programmed.
+TEST_F(FleetProgram, TerminatedWhileWritingLeavesNoRadioInProgrammingMode) {
+  SimFaults slow;  // so that the run is still writing when the signal comes
+  slow.trickleLetter = 'w';
+  slow.trickleMs = 300;
+  Rack a({101}, slow), b({201}, slow);
+  ASSERT_TRUE(a.opened && b.opened);
+  const std::string qpt = QPT_BINARY_DIR "/src/qpt";
+  const std::vector<std::string> args{qpt, "fleet", "template.dat", "radios.csv", "--port",
+                                      a.radio->DevicePath(), "--port", b.radio->DevicePath(),
+                                      "--log", "register.csv"};
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  const std::string err = dir_ + "/fleet.err";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT, 0644);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, qpt.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ASSERT_EQ(spawned, 0);
+  // Long only for a loaded machine.
+  const auto waitFor = [](const std::function<bool()>& condition) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition() && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
+  };
+  const bool writing =
+      waitFor([&] { return a.radio->InProgrammingMode() && b.radio->InProgrammingMode(); });
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(writing) << test::ReadFile(err);
+  const std::string said = test::ReadFile(err);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 6) << said;  // stopped after programming mode: partly programmed
+  EXPECT_NE(said.find("qpt fleet: interrupted; every port was closed"), std::string::npos) << said;
+  for (Rack* rack : {&a, &b}) {
+    EXPECT_TRUE(waitFor([&] { return !rack->radio->InProgrammingMode(); }))
+        << rack->radio->DevicePath();
+  }
+  const std::vector<RegisterLine> lines = Register();
+  ASSERT_EQ(lines.size(), 2u) << said;
+  for (const RegisterLine& l : lines) {
+    EXPECT_EQ(l.result, cli::kResultFailed) << l.esn;
+    EXPECT_NE(l.message.find("partly programmed"), std::string::npos) << l.message;
+  }
 }
 
 TEST_F(FleetProgram, ATableRefusedTouchesNoRadio) {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/pty.h"
 #include "platform/serial_port.h"
 
 namespace qpt {
@@ -86,6 +87,14 @@ TEST(SimulatedRadioTest, HangupTakesTheDeviceAway) {
   port.Close();
   EXPECT_EQ(port.Open(path), platform::kSerialNotFound);
   EXPECT_EQ(radio.Descriptor(), -1);
+  // Nor does a pseudo-terminal made since get the path (the system would
+  // give the lowest free number): a program still trying it finds nothing,
+  // not another test's radio.
+  platform::PseudoTerminal later[3];
+  for (auto& pty : later) {
+    ASSERT_TRUE(pty.Open()) << pty.error();
+    EXPECT_NE(pty.SlavePath(), path);
+  }
 }
 
 TEST(SimulatedRadioTest, DeviceHeldByAnotherProcess) {
