@@ -1,3 +1,4 @@
+#include "support/eventually.h"
 #include "support/run_qpt.h"
 #include "platform/file_lock.h"
 #include "datafile/configuration_file.h"
@@ -313,10 +314,8 @@ TEST_F(BatchCommands, SimulateEndsInOrderOnEachTerminationSignal) {
     posix_spawn_file_actions_destroy(&actions);
     ASSERT_EQ(spawned, 0);
     // The link's path is printed once the signals are watched.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (ReadFile(out).empty() && std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // A whole line: the link's path.
+    test::Eventually([&out] { return ReadFile(out).find('\n') != std::string::npos; });
     ASSERT_EQ(ReadFile(out), link + "\n") << strsignal(sig);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     kill(pid, sig);

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/eventually.h"
 #include "support/run_qpt.h"
 #include "support/tmux_session.h"
 
@@ -29,19 +29,14 @@ class TerminalForms : public ::testing::Test {
   // `qpt -t` and its further arguments, in the test's directory.
   void Start(const std::string& arguments = "") { ASSERT_TRUE(session_->Start(arguments)); }
   std::string Screen() { return session_->Screen(); }
-  // Waits (up to 10 s) until the screen shows, or no longer shows, `text`.
+  // Waits until the screen shows, or no longer shows, `text`.
   std::string WaitFor(const std::string& text, bool shown = true) {
     return session_->WaitFor(text, shown);
   }
-  // Waits (up to 10 s) until the line holding `label` also holds `value`.
+  // Waits until the line holding `label` also holds `value`.
   std::string WaitForValue(const std::string& label, const std::string& value) {
-    std::string screen;
-    for (int i = 0; i < 200; ++i) {
-      screen = Screen();
-      if (Has(LineWith(screen, label), value)) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return screen;
+    return session_->WaitUntil(
+        [&](const std::string& screen) { return Has(LineWith(screen, label), value); });
   }
   void Keys(const std::string& keys) { session_->Keys(keys); }
   void Type(const std::string& text) { session_->Type(text); }
@@ -63,18 +58,17 @@ class TerminalForms : public ::testing::Test {
     }
     return out;
   }
-  // Waits (up to 5 s) until line `line` of the screen holds `cells` at
-  // `column`; returns what it held last. The borders are three bytes each in
-  // UTF-8: the cell at column c starts at byte c + 2.
+  // Waits until line `line` of the screen holds `cells` at `column`;
+  // returns what it held last. The borders are three bytes each in UTF-8:
+  // the cell at column c starts at byte c + 2.
   std::string WaitForCells(std::size_t line, std::size_t column, const std::string& cells) {
     std::string held;
-    for (int i = 0; i < 100; ++i) {
+    test::Eventually([&] {
       const std::vector<std::string> lines = Lines();
       const std::string& text = line < lines.size() ? lines[line] : std::string{};
       held = text.size() > column + 2 ? text.substr(column + 2, cells.size()) : std::string{};
-      if (held == cells) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+      return held == cells;
+    }, test::kHangLimit, std::chrono::milliseconds(25));
     return held;
   }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "support/eventually.h"
 #include "support/run_qpt.h"
 
 extern "C" char** environ;
@@ -136,9 +137,7 @@ TEST_F(ValidateCommand, AFileReadFromTheSimulatedRadioPasses) {
   pid_t simulator = 0;
   ASSERT_EQ(posix_spawn(&simulator, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
-  for (int i = 0; i < 200 && !std::filesystem::exists(link); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
+  test::Eventually([&link] { return std::filesystem::exists(link); });
   const test::RunResult read = Run({"read", "--port", link, "-o", "radio.dat"});
   const test::RunResult r = Run({"validate", "radio.dat"});
   kill(simulator, SIGTERM);

@@ -18,6 +18,7 @@
 
 #include "radiodb/sample_configuration.h"
 #include "sim/builtin_database.h"
+#include "support/eventually.h"
 #include "support/run_qpt.h"
 #include "sim/simulated_radio.h"
 
@@ -146,23 +147,16 @@ TEST_F(BatchCommands, TerminatedInsideProgrammingModeLeavesIt) {
   const int spawned = posix_spawn(&pid, qpt.c_str(), &actions, nullptr, const_cast<char**>(args), environ);
   posix_spawn_file_actions_destroy(&actions);
   ASSERT_EQ(spawned, 0);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!radio.InProgrammingMode() && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ASSERT_TRUE(radio.InProgrammingMode());
+  ASSERT_TRUE(test::Eventually([&radio] { return radio.InProgrammingMode(); },
+                               test::kHangLimit, std::chrono::milliseconds(5)));
   kill(pid, SIGTERM);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 6);  // stopped after "b": partly programmed
-  // Ends as soon as the radio has left programming mode; long only for a
-  // loaded machine.
-  const auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (radio.InProgrammingMode() && std::chrono::steady_clock::now() < settle) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  EXPECT_FALSE(radio.InProgrammingMode());
+  // Ends as soon as the radio has left programming mode.
+  EXPECT_TRUE(test::Eventually([&radio] { return !radio.InProgrammingMode(); }))
+      << "the radio was left in programming mode";
   EXPECT_EQ(radio.Commands().back(), "e");
 }
 

@@ -10,6 +10,7 @@
 
 #include "sim/builtin_database.h"
 #include "sim/simulated_radio.h"
+#include "support/eventually.h"
 #include "support/run_qpt.h"
 
 namespace qpt {
@@ -73,7 +74,10 @@ TEST_F(HostileBatch, FatalReportsToEverythingEndWithALinkFailure) {
     EXPECT_TRUE(r.status == 4 || r.status == 6) << c.what << ": " << r.status << "\n" << r.err;
     // The report as often as a command is retried, then as the failure.
     EXPECT_EQ(Occurrences(r.err, c.text), 4) << c.what << "\n" << r.err.substr(0, 2000);
-    EXPECT_FALSE(radio.InProgrammingMode()) << c.what;
+    // The "e" the closing link sends reaches the radio a moment after the
+    // run has ended.
+    EXPECT_TRUE(test::Eventually([&radio] { return !radio.InProgrammingMode(); }))
+        << c.what << ": the radio was left in programming mode";
   }
   EXPECT_NE(access((dir_ + "/new.dat").c_str(), F_OK), 0) << "a failed read wrote a file";
 }

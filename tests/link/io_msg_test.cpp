@@ -8,6 +8,7 @@
 
 #include "link_harness.h"
 #include "radiodb/item_list.h"
+#include "support/eventually.h"
 
 namespace qpt::test {
 namespace {
@@ -156,10 +157,7 @@ class ChatteringLine : public LineClock {
       const int link = io_.PortDescriptor();
       const int before = WaitingAt(link);
       if (link >= 0 && write(radio_.Descriptor(), "x", 1) == 1) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (WaitingAt(link) <= before && std::chrono::steady_clock::now() < until) {
-          ::poll(nullptr, 0, 1);
-        }
+        Eventually([&] { return WaitingAt(link) > before; }, kHangLimit, std::chrono::milliseconds(1));
       }
     }
     const int ready = ::poll(fds.data(), static_cast<nfds_t>(fds.size()), 0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "radiodb/item_list.h"
+#include "support/eventually.h"
 
 namespace qpt::test {
 namespace {
@@ -25,7 +26,7 @@ int WaitingAt(int fd) {
 void LineClock::Settle() {
   if (radio_ == nullptr || io_ == nullptr) return;
   using std::chrono::steady_clock;
-  const auto deadline = steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = steady_clock::now() + kHangLimit;
   while (steady_clock::now() < deadline) {
     if (radio_->Descriptor() < 0) return;  // the radio has gone off the line
     const int link = io_->PortDescriptor();
@@ -47,7 +48,7 @@ void LineClock::Settle() {
     if (sent > 0) continue;
     if (link < 0 || !radio_->HasOutput() || WaitingAt(link) >= kLinkRoom) return;
   }
-  ADD_FAILURE() << "the line did not settle within 10 s";
+  ADD_FAILURE() << "the line did not settle within " << kHangLimit.count() << " s";
 }
 
 int LineClock::Wait(std::span<pollfd> fds, int timeoutMs) {
@@ -143,7 +144,7 @@ bool LinkRun::RadioEndsWith(const std::string& command) {
     return endsWith();
   }
   // Without a link there is no count of what is on its way: wait for it.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = std::chrono::steady_clock::now() + kHangLimit;
   while (!endsWith() && std::chrono::steady_clock::now() < until) {
     pollfd p{radio.Descriptor(), POLLIN, 0};
     ::poll(&p, 1, 10);

@@ -12,6 +12,7 @@
 
 #include "sim/builtin_database.h"
 #include "sim/simulated_radio.h"
+#include "support/eventually.h"
 #include "support/run_qpt.h"
 #include "support/tmux_session.h"
 
@@ -64,12 +65,9 @@ class InsideProgramming : public testing::Test {
     return modes.find(" icanon") != std::string::npos && modes.find(" echo ") != std::string::npos;
   }
 
-  // Waits (10 s at most) for the radio to have left programming mode.
+  // Waits for the radio to have left programming mode.
   bool RadioLeftProgramming() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (radio_->InProgrammingMode() && std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    Eventually([this] { return !radio_->InProgrammingMode(); });
     return !radio_->InProgrammingMode() && radio_->Commands().back() == "e";
   }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "shell/main_window.h"
+#include "support/eventually.h"
 #include "support/run_qpt.h"
 #include "toolkit/palette.h"
 #include "x_screen.h"
@@ -53,17 +54,14 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
   _exit(127);
 }
 
-// Ends a child (politely, then not) and returns its exit status.
-int Reap(pid_t pid, int waitMs) {
+// Waits for a child to end and returns its exit status; one that has not
+// ended when the wait gives up is killed (-1).
+int Reap(pid_t pid, std::chrono::milliseconds limit = kHangLimit) {
   int status = 0;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (Clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (!Eventually([&] { return waitpid(pid, &status, WNOHANG) != 0; }, limit)) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -92,7 +90,7 @@ class GraphicsSession : public ::testing::Test {
     for (pid_t pid : {qpt_, server_}) {
       if (pid <= 0) continue;
       kill(pid, SIGTERM);
-      Reap(pid, 3000);
+      Reap(pid, std::chrono::seconds(10));
     }
     if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
   }
@@ -109,7 +107,8 @@ class GraphicsSession : public ::testing::Test {
     std::string number;
     pollfd p{fds[0], POLLIN, 0};
     char c = 0;
-    while (poll(&p, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    const int limitMs = static_cast<int>(std::chrono::milliseconds(kHangLimit).count());
+    while (poll(&p, 1, limitMs) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
     ASSERT_FALSE(number.empty()) << "Xvfb did not start: " << ReadFile(dir_ + "/xvfb.err");
     display_ = ":" + number;
@@ -125,13 +124,21 @@ class GraphicsSession : public ::testing::Test {
     WriteFile(dir_ + "/RCF.INI", "PASSWORDFILE = \"" + dir_ + "/none.passwd\"\n");
     qpt_ = Spawn({binary_}, {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy"}, dir_,
                  dir_ + "/qpt.out", dir_ + "/qpt.err");
-    const auto deadline = Clock::now() + std::chrono::seconds(15);
-    while (window_.empty() && Clock::now() < deadline) {
+    // Until the window is there, or the program has ended without one.
+    int status = 0;
+    bool ended = false;
+    Eventually([&] {
       std::istringstream ids(X("xdotool search --name '^" + std::string(kMainTitle) + "$'"));
       ids >> window_;
-      if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ASSERT_FALSE(window_.empty()) << "no window appeared\n" << ReadFile(dir_ + "/qpt.err");
+      ended = window_.empty() && waitpid(qpt_, &status, WNOHANG) == qpt_;
+      return !window_.empty() || ended;
+    }, kHangLimit, std::chrono::milliseconds(50));
+    if (ended) qpt_ = -1;
+    ASSERT_FALSE(window_.empty()) << "no window appeared"
+                                  << (ended ? ": the program ended with status " +
+                                                  std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status))
+                                            : std::string())
+                                  << "\n" << ReadFile(dir_ + "/qpt.err");
     X("xdotool windowfocus --sync " + window_);
   }
 
@@ -148,15 +155,14 @@ class GraphicsSession : public ::testing::Test {
     for (const std::string& line : X_SCREEN_READER::Lines(Cells())) all += line + "\n";
     return all;
   }
-  // Waits (up to 10 s) until the window shows, or no longer shows, `text`.
+  // Waits until the window shows, or no longer shows, `text` (the limit
+  // only ends a hang); returns the screen as it was last read. A frame may be
+  // read in the middle of its drawing: wait for the text drawn last of all
+  // that the test looks at.
   std::string WaitFor(const std::string& text, bool shown = true) {
     std::string screen;
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    do {
-      screen = Screen();
-      if ((screen.find(text) != std::string::npos) == shown) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    } while (Clock::now() < deadline);
+    Eventually([&] { return Has(screen = Screen(), text) == shown; }, kHangLimit,
+               std::chrono::milliseconds(50));
     return screen;
   }
   static bool Has(const std::string& screen, const std::string& text) {
@@ -213,11 +219,11 @@ TEST_F(GraphicsSession, IdentityFormRefusesAValueAndClosesInTheWindow) {
   EXPECT_EQ(X("xdotool getwindowname " + window_), std::string(kMainTitle) + "\n");
 
   Keys("alt+e");
-  screen = WaitFor("Unit - Identity");
-  ASSERT_TRUE(Has(screen, "Network - Trunked Channel Blocks")) << screen;
+  screen = WaitFor("Network - Trunked Channel Blocks");
+  ASSERT_TRUE(Has(screen, "Unit - Identity")) << screen;
   Keys("Down Return");
-  screen = WaitFor("Own Individual Number");
-  ASSERT_TRUE(Has(screen, "Own Group Address 4")) << screen;
+  screen = WaitFor("Own Group Address 4");
+  ASSERT_TRUE(Has(screen, "Own Individual Number")) << screen;
 
   Type("19");
   Keys("Return");
@@ -242,10 +248,8 @@ TEST_F(GraphicsSession, IdentityFormRefusesAValueAndClosesInTheWindow) {
   Keys("Escape");
   X("xdotool windowsize " + window_ + " 700 450");
   std::string geometry;
-  for (int i = 0; i < 100 && !Has(geometry, "640x400"); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    geometry = X("xdotool getwindowgeometry " + window_);
-  }
+  Eventually([&] { return Has(geometry = X("xdotool getwindowgeometry " + window_), "640x400"); },
+             kHangLimit, std::chrono::milliseconds(50));
   EXPECT_TRUE(Has(geometry, "640x400")) << geometry;
   screen = WaitFor(kMainTitle);
   EXPECT_EQ(scale_, 1);
@@ -256,7 +260,7 @@ TEST_F(GraphicsSession, IdentityFormRefusesAValueAndClosesInTheWindow) {
   screen = WaitFor("This will exit the QPT Program.");
   ASSERT_TRUE(Has(screen, "Exit QPT")) << screen;
   Keys("Return");
-  const int status = Reap(qpt_, 10000);
+  const int status = Reap(qpt_);
   qpt_ = -1;
   EXPECT_EQ(status, 0) << ReadFile(dir_ + "/qpt.err");
   const std::string out = ReadFile(dir_ + "/qpt.out");

@@ -65,7 +65,11 @@ TEST(TerminalAccess, WrongPasswordThenCancelEndsTheProgram) {
   ASSERT_TRUE(TmuxSession::Has(screen, "ERROR! The password is invalid")) << screen;
   EXPECT_FALSE(TmuxSession::Has(screen, "glasshous")) << "the password is shown\n" << screen;
   qpt->Keys("Enter");  // " &OK ": again
-  screen = qpt->WaitFor("The password is invalid", false);
+  // The message goes, and the password window it covered is drawn again.
+  screen = qpt->WaitUntil([](const std::string& s) {
+    return !TmuxSession::Has(s, "The password is invalid") && TmuxSession::Has(s, "Enter Password");
+  });
+  EXPECT_FALSE(TmuxSession::Has(screen, "The password is invalid")) << screen;
   EXPECT_TRUE(TmuxSession::Has(screen, "Enter Password")) << screen;
   qpt->Type("nothing");
   qpt->Keys("Enter");

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <string>
-#include <thread>
+
+#include "support/eventually.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ class TerminalSession : public ::testing::Test {
     // The pane runs a script, so no shell on the way expands anything early.
     const std::string script = dir_ + "/run.sh";
     std::ofstream(script) << "cd '" << dir_ << "' && '" << binary << "' -t\n"
-                          << "echo \"EXIT=$?\"\nsleep 60\n";
+                          << "echo \"EXIT=$?\"\nsleep 180\n";
     ASSERT_EQ(std::system((tmux_ + "new-session -d -s qpt -x 80 -y 25 'sh " + script + "'").c_str()),
               0);
   }
@@ -55,26 +57,28 @@ class TerminalSession : public ::testing::Test {
 
   std::string Screen() { return Output(tmux_ + "capture-pane -p -t qpt"); }
 
-  // Waits (up to 10 s) until the screen shows `text`; returns the screen.
-  std::string WaitFor(const std::string& text) {
+  // Waits until the screen shows every one of `texts`, and none of `gone`;
+  // returns the screen as it was last read. A capture may come in the middle
+  // of a drawing: the wait is for all that the test looks at. The limit only
+  // ends a hang.
+  std::string WaitFor(std::initializer_list<const char*> texts,
+                      std::initializer_list<const char*> gone = {}) {
     std::string screen;
-    for (int i = 0; i < 200; ++i) {
+    qpt::test::Eventually([&] {
       screen = Screen();
-      if (screen.find(text) != std::string::npos) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+      for (const char* t : texts) {
+        if (screen.find(t) == std::string::npos) return false;
+      }
+      for (const char* t : gone) {
+        if (screen.find(t) != std::string::npos) return false;
+      }
+      return true;
+    }, qpt::test::kHangLimit, std::chrono::milliseconds(25));
     return screen;
   }
+  std::string WaitFor(const std::string& text) { return WaitFor({text.c_str()}); }
   // Waits until `text` has left the screen.
-  std::string WaitGone(const std::string& text) {
-    std::string screen;
-    for (int i = 0; i < 200; ++i) {
-      screen = Screen();
-      if (screen.find(text) == std::string::npos) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return screen;
-  }
+  std::string WaitGone(const std::string& text) { return WaitFor({}, {text.c_str()}); }
 
   void Keys(const std::string& keys) {
     std::system((tmux_ + "send-keys -t qpt " + keys).c_str());
@@ -112,9 +116,11 @@ class TerminalSession : public ::testing::Test {
 };
 
 TEST_F(TerminalSession, MainWindowMenusAndExit) {
-  std::string screen = WaitFor("Programming Software for Q7310 Radios");
-  for (const char* text : {"Varn Programming Tool Version 1.08", "QPT7310 -  Version 2.07",
-                           "File", "Radio", "Edit", "Utility", "Quit", "Untitled"}) {
+  const auto banner = {"Programming Software for Q7310 Radios", "Varn Programming Tool Version 1.08",
+                       "QPT7310 -  Version 2.07", "File", "Radio", "Edit", "Utility", "Quit",
+                       "Untitled"};
+  std::string screen = WaitFor(banner);
+  for (const char* text : banner) {
     EXPECT_NE(screen.find(text), std::string::npos) << text << "\n" << screen;
   }
   // Frames are drawn as lines, and no cell leaks a control character.
@@ -150,12 +156,13 @@ TEST_F(TerminalSession, MainWindowMenusAndExit) {
 
   // Quit asks; Cancel (clicked) goes back to the main window.
   Keys("M-q");
-  screen = WaitFor("Exit QPT");
+  screen = WaitFor({"Exit QPT", "This will exit the QPT Program.", "Cancel"});
   ASSERT_NE(screen.find("This will exit the QPT Program."), std::string::npos) << screen;
   const auto cancel = Find(screen, "Cancel");
   ASSERT_GE(cancel.first, 0) << screen;
   Click(cancel.first + 1, cancel.second);
-  screen = WaitGone("Exit QPT");
+  // The window goes, and the banner it covered is drawn again.
+  screen = WaitFor({"Varn Programming Tool Version 1.08"}, {"Exit QPT"});
   EXPECT_EQ(screen.find("Exit QPT"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Varn Programming Tool Version 1.08"), std::string::npos) << screen;
 

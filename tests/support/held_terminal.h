@@ -11,6 +11,7 @@
 
 #include "platform/pty.h"
 #include "platform/serial_port.h"
+#include "support/eventually.h"
 
 namespace qpt::test {
 
@@ -26,7 +27,7 @@ class HeldTerminal {
       _exit(0);
     }
     // Until the child has it open.
-    for (int i = 0; i < 500 && !platform::DeviceHeldByOtherProcess(Path()); ++i) usleep(10000);
+    Eventually([this] { return platform::DeviceHeldByOtherProcess(Path()); });
   }
   ~HeldTerminal() {
     if (holder_ > 0) {

@@ -1,5 +1,6 @@
 #include "support/tmux_session.h"
 
+#include "support/eventually.h"
 #include "support/run_qpt.h"
 
 #include <unistd.h>
@@ -8,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 namespace qpt::test {
 
@@ -75,7 +75,7 @@ bool TmuxSession::Run(const std::string& arguments, const std::string& env, int 
   // The pane runs a script, so no shell on the way expands anything early.
   const std::string script = dir_ + "/run.sh";
   std::ofstream(script) << "cd '" << dir_ << "' && env " << env << " '" << kBinary << "' "
-                        << arguments << "\necho \"EXIT=$?\"\nsleep 60\n";
+                        << arguments << "\necho \"EXIT=$?\"\nsleep 180\n";
   const std::string size = "-x " + std::to_string(columns) + " -y " + std::to_string(lines);
   return std::system((tmux_ + "new-session -d -s qpt " + size + " 'sh " + script + "'").c_str()) ==
          0;
@@ -90,12 +90,12 @@ std::string TmuxSession::Pane(const std::string& format) const {
 }
 
 std::string TmuxSession::WaitFor(const std::string& text, bool shown) const {
+  return WaitUntil([&text, shown](const std::string& screen) { return Has(screen, text) == shown; });
+}
+
+std::string TmuxSession::WaitUntil(const std::function<bool(const std::string&)>& done) const {
   std::string screen;
-  for (int i = 0; i < 200; ++i) {
-    screen = Screen();
-    if (Has(screen, text) == shown) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  Eventually([&] { return done(screen = Screen()); }, kHangLimit, std::chrono::milliseconds(25));
   return screen;
 }
 

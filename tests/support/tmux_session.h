@@ -3,6 +3,7 @@
 // read back with capture-pane.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace qpt::test {
@@ -36,9 +37,15 @@ class TmuxSession {
   // A property of the pane, as tmux formats name it ("#{pane_pid}",
   // "#{pane_tty}"), without its line end.
   std::string Pane(const std::string& format) const;
-  // Waits (up to 10 s) until the screen shows, or no longer shows, `text`;
-  // returns the screen as it was last read.
+  // Waits until the screen shows, or no longer shows, `text`; returns the
+  // screen as it was last read. A screen is drawn a moment after the key
+  // that changes it, and a capture may come in the middle of its drawing:
+  // wait for the text drawn last of all that the test looks at.
   std::string WaitFor(const std::string& text, bool shown = true) const;
+  // Waits until `done` holds for the screen; returns the screen as it was
+  // last read. Both wait as long as a loaded machine may take (kHangLimit):
+  // the limit only ends a hang.
+  std::string WaitUntil(const std::function<bool(const std::string&)>& done) const;
   // Sends keys as tmux send-keys names them ("M-e", "Down", "F1", "5").
   void Keys(const std::string& keys) const;
   // Types a text as it is (no key names).

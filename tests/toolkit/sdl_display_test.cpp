@@ -8,10 +8,15 @@
 #include <SDL.h>
 #include <poll.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <mutex>
+#include <span>
 #include <thread>
+#include <vector>
 
+#include "toolkit/clock.h"
 #include "toolkit/display/sdl_display.h"
 #include "toolkit/display/sdl_keys.h"
 #include "toolkit/event_manager.h"
@@ -463,30 +468,73 @@ TEST_F(SdlWindowTest, ItsDescriptorIsReadableOnlyWhileAnEventWaits) {
     e.type = SDL_USEREVENT;
     SDL_PushEvent(&e);
   });
+  // Readable once the other thread's event is queued, however late that
+  // comes on a loaded machine (the limit only ends a hang).
   pollfd p{display->InputFd(), POLLIN, 0};
-  const auto t0 = std::chrono::steady_clock::now();
-  EXPECT_EQ(poll(&p, 1, 5000), 1);
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(4));
+  EXPECT_EQ(poll(&p, 1, 60'000), 1);
   other.join();
 }
 
+// The real clock, with a record of every wait: how long it was asked to
+// wait, how long it took and what woke it.
+class RecordingClock : public UI_CLOCK {
+ public:
+  struct Waited {
+    int timeoutMs;
+    std::int64_t tookMs;
+    int ready;
+  };
+  std::int64_t NowMs() const override { return SystemClock().NowMs(); }
+  int Wait(std::span<pollfd> fds, int timeoutMs) override {
+    waiting_ = true;
+    const std::int64_t start = NowMs();
+    const int ready = SystemClock().Wait(fds, timeoutMs);
+    const std::lock_guard<std::mutex> hold(mutex_);
+    waits_.push_back({timeoutMs, NowMs() - start, ready});
+    return ready;
+  }
+  // Whether a wait has begun (from another thread).
+  bool Waiting() const { return waiting_; }
+  std::vector<Waited> Waits() const {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return waits_;
+  }
+
+ private:
+  std::atomic<bool> waiting_{false};
+  mutable std::mutex mutex_;
+  std::vector<Waited> waits_;
+};
+
 TEST_F(SdlWindowTest, TheEventManagerSleepsOnTheWindowAndWakesForAKey) {
-  UI_EVENT_MANAGER events(display.get());  // the real clock: poll() itself
+  RecordingClock clock;
+  UI_EVENT_MANAGER events(display.get(), UI_EVENT_MANAGER::kDefaultQueueSize, &clock);
   events.Add(std::make_unique<UI_KEYBOARD>(*display));
   events.Add(std::make_unique<UI_MOUSE>(*display));
-  std::thread other([this] {
+  // The key comes once the event manager has gone to sleep, however late
+  // that is on a loaded machine.
+  std::thread other([this, &clock] {
+    while (!clock.Waiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     PushKey(SDLK_F2, KMOD_LCTRL);
   });
-  const auto t0 = std::chrono::steady_clock::now();
   UI_EVENT event;
   events.Get(event, Q_NORMAL);
-  const auto waited = std::chrono::steady_clock::now() - t0;
   other.join();
   EXPECT_EQ(event.type, E_KEY);
   EXPECT_EQ(event.rawCode, Ctrl(K_F2));
-  // It slept until the key, not a whole idle time-out, nor spun.
-  EXPECT_LT(waited, std::chrono::milliseconds(UI_EVENT_MANAGER::kIdleWaitMs));
+  // It slept on the window's descriptor until the key, which woke it; a
+  // wait that woke for nothing came only at its whole idle time-out (the key
+  // may come after one on a loaded machine): it never spun.
+  const std::vector<RecordingClock::Waited> waits = clock.Waits();
+  ASSERT_FALSE(waits.empty());
+  EXPECT_EQ(waits.back().ready, 1);
+  for (const RecordingClock::Waited& w : waits) {
+    EXPECT_EQ(w.timeoutMs, UI_EVENT_MANAGER::kIdleWaitMs);
+    if (w.ready == 0) {
+      EXPECT_GE(w.tookMs, w.timeoutMs);
+    }
+  }
 }
 
 // A tone gives its audio device back once it has played: an open device

@@ -14,13 +14,15 @@
 
 #include "toolkit/display/terminal_display.h"
 #include "toolkit/keys.h"
+#include "support/eventually.h"
 
 namespace qpt {
 namespace {
 
-// Reads from fd until `needle` has been seen or the time runs out.
-bool ReadUntil(int fd, const std::string& needle, std::string& seen, int timeoutMs = 5000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+// Reads from fd until `needle` has been seen or the time runs out (a limit
+// only for a hang).
+bool ReadUntil(int fd, const std::string& needle, std::string& seen) {
+  const auto end = std::chrono::steady_clock::now() + test::kHangLimit;
   while (seen.find(needle) == std::string::npos) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         end - std::chrono::steady_clock::now()).count();
@@ -99,7 +101,7 @@ TEST(TerminalDisplayTest, DrawsReadsKeysAndRestoresTheTerminalInAPseudoTerminal)
   ASSERT_EQ(::write(master, "\033", 1), 1);
   EXPECT_TRUE(ReadUntil(report[0], std::to_string(K_ESC) + "\n", keys)) << keys;
   int status = 0;
-  for (int i = 0; i < 250 && ::waitpid(child, &status, WNOHANG) == 0; ++i) ::usleep(20'000);
+  test::Eventually([&] { return ::waitpid(child, &status, WNOHANG) != 0; });
   ASSERT_TRUE(WIFEXITED(status)) << "the display did not end";
   EXPECT_EQ(WEXITSTATUS(status), 0);
   // The terminal's normal mode came back: echo and canonical input again.

@@ -22,6 +22,21 @@ bool TitleLine(const std::string& screen, const std::string& title) {
   return false;
 }
 
+// The last line of a screen.
+std::string LastLine(const std::string& screen) {
+  std::string text = screen;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text.substr(text.rfind('\n') + 1);
+}
+
+// The bottom border of a window as wide as the screen.
+std::string BottomBorder() {
+  std::string line = "\u2514";
+  for (int i = 0; i < 78; ++i) line += "\u2500";
+  return line + "\u2518";
+}
+const std::string kBottomBorder = BottomBorder();
+
 TEST(HelpTerminal, F1OnOwnIndividualNumberShowsItsTopicAndEscLeavesTheFormAsItWas) {
   std::string why;
   if (!TmuxSession::Available(why)) GTEST_SKIP() << why;
@@ -32,7 +47,11 @@ TEST(HelpTerminal, F1OnOwnIndividualNumberShowsItsTopicAndEscLeavesTheFormAsItWa
   qpt.Keys("M-e");
   qpt.WaitFor("Unit - Identity");
   qpt.Keys("Down Enter");
-  std::string form = qpt.WaitFor("Own Group Address 4");
+  // The whole form: its bottom border, across the screen, is drawn last.
+  std::string form = qpt.WaitUntil([](const std::string& screen) {
+    return TmuxSession::Has(screen, "Own Group Address 4") && LastLine(screen) == kBottomBorder;
+  });
+  ASSERT_EQ(LastLine(form), kBottomBorder) << form;
   ASSERT_TRUE(TmuxSession::Has(form, "Own Individual Number")) << form;
   ASSERT_TRUE(TmuxSession::Has(TmuxSession::LineWith(form, "Own Individual Number"), " 20 "))
       << form;
@@ -45,8 +64,9 @@ TEST(HelpTerminal, F1OnOwnIndividualNumberShowsItsTopicAndEscLeavesTheFormAsItWa
   EXPECT_TRUE(TmuxSession::Has(help, "individual number in its fleet")) << help;
   EXPECT_TRUE(TitleLine(help, "Own Individual Number")) << help;
 
+  // The help window goes, and what it covered is drawn again.
   qpt.Keys("Escape");
-  const std::string after = qpt.WaitFor("Allowed now", false);
+  const std::string after = qpt.WaitUntil([&form](const std::string& screen) { return screen == form; });
   EXPECT_EQ(after, form);
 
   // The form goes on as before: Esc asks about validation, No closes it.

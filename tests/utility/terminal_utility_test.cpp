@@ -6,10 +6,10 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "support/eventually.h"
 #include "support/pdf_printer.h"
 #include "support/run_qpt.h"
 #include "support/tmux_session.h"
@@ -79,17 +79,16 @@ class TerminalUtility : public ::testing::Test {
   }
   // The backgrounds behind the main window (column 2) and in its client
   // area (column 10) on the banner's line, once they are `screen` and
-  // `window` (or as they are after 10 s): the screen is drawn a moment after
-  // the key that changes it.
+  // `window` (or as they are when the wait gives up): the screen is drawn a
+  // moment after the key that changes it.
   std::pair<std::string, std::string> Backgrounds(const std::string& screen,
                                                   const std::string& window = "") {
     std::pair<std::string, std::string> now;
-    for (int i = 0; i < 200; ++i) {
+    Eventually([&] {
       const std::string coloured = tmux_.ColouredScreen();
       now = {BackgroundAt(coloured, 2, 5), BackgroundAt(coloured, 10, 5)};
-      if (now.first == screen && (window.empty() || now.second == window)) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+      return now.first == screen && (window.empty() || now.second == window);
+    }, kHangLimit, std::chrono::milliseconds(25));
     return now;
   }
   static bool Has(const std::string& text, const std::string& what) {
@@ -154,7 +153,7 @@ TEST_F(TerminalUtility, APrintOfTheIdentityFormComesOutOfThePdfPrinter) {
   tmux_.Keys("M-e");
   ASSERT_TRUE(Has(tmux_.WaitFor("Unit - Identity"), "Unit - Identity")) << tmux_.Screen();
   tmux_.Keys("Down Enter");
-  ASSERT_TRUE(Has(tmux_.WaitFor("Own Individual Number"), "Own Group Address 4"))
+  ASSERT_TRUE(Has(tmux_.WaitFor("Own Group Address 4"), "Own Individual Number"))
       << tmux_.Screen();
   tmux_.Keys("M-p Enter");
   const std::string pdf = WaitForNewPdf(printer, before, "Unit_-_Identity", std::chrono::seconds(60));
@@ -194,7 +193,7 @@ TEST_F(TerminalUtility, APrintThatCannotGoOutIsToldAndItsFileIsGoneAtExit) {
   tmux_.Keys("M-e");
   ASSERT_TRUE(Has(tmux_.WaitFor("Unit - Identity"), "Unit - Identity")) << tmux_.Screen();
   tmux_.Keys("Down Enter");
-  ASSERT_TRUE(Has(tmux_.WaitFor("Own Individual Number"), "Own Group Address 4"))
+  ASSERT_TRUE(Has(tmux_.WaitFor("Own Group Address 4"), "Own Individual Number"))
       << tmux_.Screen();
   tmux_.Keys("M-p Enter");
   const std::string told = tmux_.WaitFor("ERROR! Printer I/O Error");
