@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <random>
 #include <sstream>
 #include <string>
@@ -427,6 +428,64 @@ bool Feed(bench::Child& c, const std::string& text) {
 
 bool Exited(bench::Child& c, int& status) { return waitpid(c.pid, &status, WNOHANG) == c.pid; }
 
+// The descriptors a process has open: number and what it names ("pipe" for
+// any pipe).
+std::map<int, std::string> Descriptors(pid_t pid) {
+  std::map<int, std::string> out;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    std::error_code linkError;
+    std::string target = std::filesystem::read_symlink(it->path(), linkError).string();
+    if (target.rfind("pipe:", 0) == 0) target = "pipe";
+    out[std::atoi(it->path().filename().c_str())] = target;
+  }
+  return out;
+}
+
+// Descriptors: sampled after every burst of keys, and at rest at the end of
+// each start (every window closed with Escape, a radio run among them): a
+// descriptor left open by what the keys did shows as more at rest.
+struct DescriptorFigures {
+  long firstRest = -1, lowestRest = -1, highestRest = -1, most = 0;
+  std::set<std::string> beyond;  // what was open for a while beyond the rest
+  void Sample(const std::map<int, std::string>& open) {
+    most = std::max(most, static_cast<long>(open.size()));
+    samples.push_back(open);
+  }
+  void Rest(const std::map<int, std::string>& open) {
+    const long n = static_cast<long>(open.size());
+    if (firstRest < 0) firstRest = n;
+    lowestRest = lowestRest < 0 ? n : std::min(lowestRest, n);
+    highestRest = std::max(highestRest, n);
+    for (const auto& sample : samples) {
+      for (const auto& [fd, target] : sample) {
+        if (open.count(fd) == 0) beyond.insert(target);
+      }
+    }
+    samples.clear();
+  }
+  bool Steady() const { return highestRest <= firstRest; }
+
+ private:
+  std::vector<std::map<int, std::string>> samples;
+};
+
+// Escape, one at a time with the program quiet in between, until every
+// window is closed; the program is then at rest as it started.
+bool CloseEverything(bench::Child& c) {
+  for (int i = 0; i < 12; ++i) {
+    if (!Feed(c, "\x1b")) return false;
+    const auto quietUntil = Clock::now() + std::chrono::seconds(5);
+    for (std::size_t drawn = c.screen.size(); Clock::now() < quietUntil;) {
+      if (!bench::Pump(c, 100)) return false;
+      if (c.screen.size() == drawn) break;
+      drawn = c.screen.size();
+    }
+  }
+  return true;
+}
+
 bool KeyStorm(const std::string& qpt, int keys, unsigned seed) {
   qpt::SimulatedRadio radio(qpt::RadioProtocol(qpt::BuiltInDatabase(), qpt::SimIdentity{}));
   if (!radio.Open()) return false;
@@ -449,7 +508,8 @@ bool KeyStorm(const std::string& qpt, int keys, unsigned seed) {
 
   std::mt19937 rng(seed);
   int starts = 0, normalExits = 0, otherEnds = 0;
-  long fdsFirst = -1, fdsMax = 0, rssFirst = -1, rssMax = 0;
+  DescriptorFigures fds;
+  long rssFirst = -1, rssMax = 0;
   int sent = 0;
   const auto start = Clock::now();
   bool ok = true;
@@ -475,19 +535,20 @@ bool KeyStorm(const std::string& qpt, int keys, unsigned seed) {
         drawn = c.screen.size();
       }
       if (Exited(c, status)) ended = true;
-      const std::string pidFd = "/proc/" + std::to_string(c.pid) + "/fd";
-      long fds = 0;
-      std::error_code ec;
-      for (auto it = std::filesystem::directory_iterator(pidFd, ec);
-           !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        ++fds;
-      }
+      std::map<int, std::string> open = Descriptors(c.pid);
       const long rss = StatusKb(c.pid, "VmRSS:");
-      if (!ended && fds > 0) {
-        if (fdsFirst < 0) fdsFirst = fds;
+      if (!ended && !open.empty()) {
+        fds.Sample(open);
         if (rssFirst < 0) rssFirst = rss;
-        fdsMax = std::max(fdsMax, fds);
         rssMax = std::max(rssMax, rss);
+      }
+    }
+    if (!ended) {
+      // A key may end it meanwhile (Escape answers a question too).
+      if (!CloseEverything(c) || Exited(c, status)) {
+        ended = true;
+      } else {
+        fds.Rest(Descriptors(c.pid));
       }
     }
     if (!ended) {
@@ -526,9 +587,14 @@ bool KeyStorm(const std::string& qpt, int keys, unsigned seed) {
   std::filesystem::remove_all(dir, ec);
   std::printf("key storm: %d keys in %.0f s, %d start(s); %d ended in order (quit or SIGTERM), "
               "%d otherwise\n", sent, wall, starts, normalExits, otherEnds);
-  std::printf("key storm: descriptors %ld at first, %ld at most; memory %ld kB at first, %ld kB at "
-              "most\n", fdsFirst, fdsMax, rssFirst, rssMax);
-  return ok && fdsMax <= fdsFirst + 1;
+  std::string beyond;
+  for (const std::string& target : fds.beyond) beyond += (beyond.empty() ? "" : ", ") + target;
+  std::printf("key storm: descriptors at rest (every window closed) at the end of each start: %ld "
+              "in the first, %ld to %ld in all; at most %ld while the keys came (open for a while "
+              "beyond those at rest: %s)\n", fds.firstRest, fds.lowestRest, fds.highestRest,
+              fds.most, beyond.empty() ? "none" : beyond.c_str());
+  std::printf("key storm: memory %ld kB at first, %ld kB at most\n", rssFirst, rssMax);
+  return ok && fds.Steady();
 }
 
 }  // namespace
