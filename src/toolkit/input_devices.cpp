@@ -37,7 +37,8 @@ int UI_KEYBOARD::WaitMs() const {
   const bool waiting = display_.HasInput(UI_RAW_INPUT::kKey) ||
                        display_.HasInput(UI_RAW_INPUT::kResize) ||
                        display_.HasInput(UI_RAW_INPUT::kClose);
-  return On() && waiting && QueueHasRoom(eventManager) ? 0 : -1;
+  if (!On()) return -1;
+  return waiting && QueueHasRoom(eventManager) ? 0 : display_.InputWaitMs();
 }
 
 UI_MOUSE::UI_MOUSE(UI_DISPLAY& display, EVENT_CODE state)

@@ -302,11 +302,16 @@ TEST(GraphicsStart, AnUnusableDisplayIsNamedBeforeTheTerminalIsTried) {
   }
   setenv("DISPLAY", ":9999", 1);
   unsetenv("WAYLAND_DISPLAY");
-  setenv("SDL_VIDEODRIVER", "x11", 1);
   char tmpl[] = "/tmp/qpt-start-XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
-  const RunResult graphics = RunQpt(tmpl, {});
-  const RunResult text = RunQpt(tmpl, {"-t"});
+  // With x11 asked for, and with SDL left to choose: it must not settle for
+  // a window no one sees (its offscreen driver) when no X server answers.
+  // A run that does goes on invisibly until the limit kills it.
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  const RunResult x11 = RunQpt(tmpl, {}, "", 60);
+  unsetenv("SDL_VIDEODRIVER");
+  const RunResult chosen = RunQpt(tmpl, {}, "", 60);
+  const RunResult text = RunQpt(tmpl, {"-t"}, "", 60);
   std::system(("rm -rf '" + std::string(tmpl) + "'").c_str());
   for (const Saved& s : saved) {
     if (s.value) {
@@ -316,9 +321,12 @@ TEST(GraphicsStart, AnUnusableDisplayIsNamedBeforeTheTerminalIsTried) {
     }
   }
   // Standard input is no terminal here either: the program gives up.
-  EXPECT_EQ(graphics.status, 1);
-  EXPECT_NE(graphics.err.find("qpt: graphics is not available: "), std::string::npos) << graphics.err;
-  EXPECT_NE(graphics.err.find("needs a terminal"), std::string::npos) << graphics.err;
+  for (const RunResult* graphics : {&x11, &chosen}) {
+    EXPECT_EQ(graphics->status, 1) << graphics->err;
+    EXPECT_NE(graphics->err.find("qpt: graphics is not available: "), std::string::npos)
+        << graphics->err;
+    EXPECT_NE(graphics->err.find("needs a terminal"), std::string::npos) << graphics->err;
+  }
   EXPECT_EQ(text.status, 1);
   EXPECT_EQ(text.err.find("graphics is not available"), std::string::npos) << text.err;
   EXPECT_NE(text.err.find("needs a terminal"), std::string::npos) << text.err;

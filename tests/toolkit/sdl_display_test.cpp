@@ -475,8 +475,10 @@ TEST_F(SdlWindowTest, ItsDescriptorIsReadableOnlyWhileAnEventWaits) {
   other.join();
 }
 
-// The real clock, with a record of every wait: how long it was asked to
-// wait, how long it took and what woke it.
+// The real clock, with a record of every wait: what it was asked to wait,
+// how long it took and what woke it. The event manager's whole idle
+// time-out is stretched to a minute, so that only a wake-up missed can end
+// such a wait: a loaded machine can make a key come late, never that.
 class RecordingClock : public UI_CLOCK {
  public:
   struct Waited {
@@ -484,11 +486,13 @@ class RecordingClock : public UI_CLOCK {
     std::int64_t tookMs;
     int ready;
   };
+  static constexpr int kStretchedMs = 60'000;
   std::int64_t NowMs() const override { return SystemClock().NowMs(); }
   int Wait(std::span<pollfd> fds, int timeoutMs) override {
     waiting_ = true;
     const std::int64_t start = NowMs();
-    const int ready = SystemClock().Wait(fds, timeoutMs);
+    const int wait = timeoutMs == UI_EVENT_MANAGER::kIdleWaitMs ? kStretchedMs : timeoutMs;
+    const int ready = SystemClock().Wait(fds, wait);
     const std::lock_guard<std::mutex> hold(mutex_);
     waits_.push_back({timeoutMs, NowMs() - start, ready});
     return ready;
@@ -511,8 +515,7 @@ TEST_F(SdlWindowTest, TheEventManagerSleepsOnTheWindowAndWakesForAKey) {
   UI_EVENT_MANAGER events(display.get(), UI_EVENT_MANAGER::kDefaultQueueSize, &clock);
   events.Add(std::make_unique<UI_KEYBOARD>(*display));
   events.Add(std::make_unique<UI_MOUSE>(*display));
-  // The key comes once the event manager has gone to sleep, however late
-  // that is on a loaded machine.
+  // The key comes from another thread once the event manager sleeps.
   std::thread other([this, &clock] {
     while (!clock.Waiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -523,16 +526,18 @@ TEST_F(SdlWindowTest, TheEventManagerSleepsOnTheWindowAndWakesForAKey) {
   other.join();
   EXPECT_EQ(event.type, E_KEY);
   EXPECT_EQ(event.rawCode, Ctrl(K_F2));
-  // It slept on the window's descriptor until the key, which woke it; a
-  // wait that woke for nothing came only at its whole idle time-out (the key
-  // may come after one on a loaded machine): it never spun.
+  // It slept on the window's descriptor, which the key made readable; the
+  // wake may come a moment before SDL has queued the key, and then the window
+  // asks for a look again shortly. It never slept through the key until its
+  // idle time-out, nor woke early for nothing.
   const std::vector<RecordingClock::Waited> waits = clock.Waits();
   ASSERT_FALSE(waits.empty());
-  EXPECT_EQ(waits.back().ready, 1);
+  EXPECT_EQ(waits.front().timeoutMs, UI_EVENT_MANAGER::kIdleWaitMs);
+  EXPECT_EQ(waits.front().ready, 1) << "the key did not wake it";
   for (const RecordingClock::Waited& w : waits) {
-    EXPECT_EQ(w.timeoutMs, UI_EVENT_MANAGER::kIdleWaitMs);
     if (w.ready == 0) {
-      EXPECT_GE(w.tookMs, w.timeoutMs);
+      EXPECT_LT(w.timeoutMs, UI_EVENT_MANAGER::kIdleWaitMs) << "it slept through the key";
+      EXPECT_GE(w.tookMs, w.timeoutMs) << "it woke for nothing";
     }
   }
 }

@@ -114,6 +114,9 @@ class UI_DISPLAY {
   bool HasInput(UI_RAW_INPUT::Kind kind) const;
   // A descriptor that is readable when input is waiting, or -1.
   virtual int InputFd() const { return -1; }
+  // How soon to read the input again though InputFd() is quiet, or -1: for
+  // input announced a moment before it can be read.
+  virtual int InputWaitMs() const { return -1; }
 
   // Leaving the screen for a while (an OS shell) and coming back.
   virtual void Suspend() {}

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -73,6 +74,7 @@ struct UI_SDL_DISPLAY::Impl {
   void Layout(int width, int height);
   void Resized(int width, int height);
   void ReadInput();
+  bool FoundTheWindowSystem(const SDL_DISPLAY_OPTIONS& options, std::string* problem);
   bool Handle(const SDL_Event& e);  // true when it painted the window
   void Button(const SDL_MouseButtonEvent& b);
   void Wheel(const SDL_MouseWheelEvent& w);
@@ -114,6 +116,31 @@ UI_SDL_DISPLAY::Impl::~Impl() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
+// SDL takes its offscreen driver when no window system answers: a window
+// no one sees, and a program no one can use. Unless that driver was asked
+// for, the display cannot be used; SDL is asked once more for the window
+// system the environment names, for its reason (or it answers now).
+bool UI_SDL_DISPLAY::Impl::FoundTheWindowSystem(const SDL_DISPLAY_OPTIONS& options,
+                                                std::string* problem) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((!DriverIs("offscreen") && !DriverIs("dummy")) || !options.videoDriver.empty() ||
+      (asked != nullptr && *asked != '\0')) {
+    return true;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoStarted = false;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland != nullptr && *wayland != '\0' ? "wayland" : "x11");
+  const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (started != 0) {
+    if (problem) *problem = SdlProblem("SDL cannot open the display");
+    return false;
+  }
+  videoStarted = true;
+  return true;
+}
+
 bool UI_SDL_DISPLAY::Impl::Start(const SDL_DISPLAY_OPTIONS& options, std::string* problem) {
   // The program's own signal handling ends it in order; SDL must not turn
   // SIGINT and SIGTERM into events of its own. A service tool does not hold
@@ -129,6 +156,7 @@ bool UI_SDL_DISPLAY::Impl::Start(const SDL_DISPLAY_OPTIONS& options, std::string
     return false;
   }
   videoStarted = true;
+  if (!FoundTheWindowSystem(options, problem)) return false;
   // Where the window system takes pixels as they are, no OpenGL context is
   // made for them.
   if (DriverIs("x11") || DriverIs("offscreen") || DriverIs("dummy")) {
@@ -272,10 +300,12 @@ void UI_SDL_DISPLAY::Impl::ReadInput() {
     bool painted = false;
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      wakeup->Taken();
       painted = Handle(e) || painted;
     }
-    if (!painted) return;
+    if (!painted) break;
   }
+  wakeup->Settle(SDL_GetTicks64());
 }
 
 bool UI_SDL_DISPLAY::Impl::Handle(const SDL_Event& e) {
@@ -390,6 +420,7 @@ void UI_SDL_DISPLAY::Flush(bool all) { impl_->Flush(all); }
 void UI_SDL_DISPLAY::Beep() { impl_->tone->Play(kToneHz, kToneMs); }
 void UI_SDL_DISPLAY::ReadInput() { impl_->ReadInput(); }
 int UI_SDL_DISPLAY::InputFd() const { return impl_->wakeup->Fd(); }
+int UI_SDL_DISPLAY::InputWaitMs() const { return impl_->wakeup->WaitMs(); }
 
 void UI_SDL_DISPLAY::SetPointer(EVENT_CODE image) {
   UI_DISPLAY::SetPointer(image);

@@ -42,6 +42,7 @@ class UI_SDL_DISPLAY final : public UI_DISPLAY {
   void Beep() override;
   void ReadInput() override;
   int InputFd() const override;
+  int InputWaitMs() const override;
   void SetPointer(EVENT_CODE image) override;
   void SetTitle(std::string_view title) override;
   void Suspend() override;

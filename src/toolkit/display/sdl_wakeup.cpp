@@ -15,7 +15,7 @@ namespace qpt {
 namespace {
 
 int Watch(void* self, SDL_Event*) {
-  static_cast<SDL_WAKEUP*>(self)->Wake();
+  static_cast<SDL_WAKEUP*>(self)->Announce();
   return 0;
 }
 
@@ -95,6 +95,26 @@ void SDL_WAKEUP::Wake() {
   if (pipe_[1] < 0) return;
   const char byte = 1;
   [[maybe_unused]] const ssize_t n = write(pipe_[1], &byte, 1);  // a full pipe wakes already
+}
+
+void SDL_WAKEUP::Announce() {
+  announced_.fetch_add(1, std::memory_order_relaxed);
+  Wake();
+}
+
+void SDL_WAKEUP::Settle(std::uint64_t nowMs) {
+  const std::uint64_t announced = announced_.load(std::memory_order_relaxed);
+  if (taken_ >= announced) {
+    taken_ = announced;  // an event queued without the watch
+    missingSinceMs_ = kNone;
+    return;
+  }
+  if (missingSinceMs_ == kNone) missingSinceMs_ = nowMs;
+  if (nowMs - missingSinceMs_ >= kGiveUpMs) {
+    // Dropped by SDL: wait for them no longer.
+    taken_ = announced;
+    missingSinceMs_ = kNone;
+  }
 }
 
 void SDL_WAKEUP::Drain() {
