@@ -31,12 +31,13 @@ EXIT_WINDOW::EXIT_WINDOW(int columns, int lines, bool unsaved)
   Make<UI_STRING>(1, 1, kTextWidth, "This will exit the QPT Program.", -1,
                   WOF_VIEW_ONLY | WOF_NON_SELECTABLE);
   const int buttons = unsaved ? 4 : 3;
+  const int shift = unsaved ? (kWarnedWidth - kWidth) / 2 : 0;  // the buttons stay centred
   if (unsaved) {
     Make<UI_STRING>(1, 2, kWarningWidth, kDataMayBeLostText, -1,
                     WOF_VIEW_ONLY | WOF_NON_SELECTABLE);
   }
-  Make<UI_BUTTON>(4, buttons, 10, " &OK ", L_EXIT);
-  Make<UI_BUTTON>(16, buttons, 10, "&Cancel", S_CLOSE);
+  Make<UI_BUTTON>(4 + shift, buttons, 10, " &OK ", L_EXIT);
+  Make<UI_BUTTON>(16 + shift, buttons, 10, "&Cancel", S_CLOSE);
 }
 
 EVENT_CODE OpenExitWindow(UI_WINDOW_MANAGER& wm) {
