@@ -75,6 +75,16 @@ std::map<std::string, std::string> DumpLines(const std::string& dump) {
   return lines;
 }
 
+// Whether the condition came true within a minute (long only for a loaded
+// machine: it ends as soon as it does).
+bool WaitFor(const std::function<bool()>& condition) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!condition() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return condition();
+}
+
 class FleetProgram : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -307,16 +317,14 @@ TEST_F(FleetProgram, TerminatedWhileWritingLeavesNoRadioInProgrammingMode) {
   const int spawned = posix_spawn(&pid, qpt.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ASSERT_EQ(spawned, 0);
-  // Long only for a loaded machine.
-  const auto waitFor = [](const std::function<bool()>& condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!condition() && std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return condition();
+  // Both radios were put into programming mode ("b"). (On a machine so
+  // loaded that one of them timed out before the signal, it failed and left
+  // programming mode; what is checked below holds then too.)
+  const auto entered = [](Rack& rack) {
+    const auto commands = rack.radio->Commands();
+    return std::find(commands.begin(), commands.end(), "b") != commands.end();
   };
-  const bool writing =
-      waitFor([&] { return a.radio->InProgrammingMode() && b.radio->InProgrammingMode(); });
+  const bool writing = WaitFor([&] { return entered(a) && entered(b); });
   kill(pid, SIGTERM);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -326,7 +334,7 @@ TEST_F(FleetProgram, TerminatedWhileWritingLeavesNoRadioInProgrammingMode) {
   EXPECT_EQ(WEXITSTATUS(status), 6) << said;  // stopped after programming mode: partly programmed
   EXPECT_NE(said.find("qpt fleet: interrupted; every port was closed"), std::string::npos) << said;
   for (Rack* rack : {&a, &b}) {
-    EXPECT_TRUE(waitFor([&] { return !rack->radio->InProgrammingMode(); }))
+    EXPECT_TRUE(WaitFor([&] { return !rack->radio->InProgrammingMode(); }))
         << rack->radio->DevicePath();
   }
   const std::vector<RegisterLine> lines = Register();
@@ -394,7 +402,8 @@ TEST_F(FleetProgram, OnceEachPortTakesOneRadioAndASlowOneHoldsUpNoOther) {
   EXPECT_EQ(slowLine.esn, "301");
   EXPECT_EQ(slowLine.result, cli::kResultFailed);
   EXPECT_NE(slowLine.message.find("Timeout"), std::string::npos) << slowLine.message;
-  EXPECT_FALSE(c.radio->InProgrammingMode()) << "the run left programming mode on closing";
+  EXPECT_TRUE(WaitFor([&] { return !c.radio->InProgrammingMode(); }))
+      << "the run left programming mode on closing";
   // Read back and dumped: the radio on the first port holds its row.
   const std::string row = byPort[a.DevicePath()].row;
   const auto read = test::RunQpt(dir_, {"read", "-o", "back.dat", "--port", a.DevicePath()});
