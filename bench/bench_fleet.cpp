@@ -139,6 +139,12 @@ int main(int argc, char** argv) {
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   dir = fs::temp_directory_path() / ("bench_fleet." + std::to_string(getpid()));
   fs::create_directories(dir);
+  struct Cleanup {
+    ~Cleanup() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+    }
+  } cleanup;  // the folder goes however the benchmark ends
   setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);  // the backups and the default register
 
   // The template: what a radio read holds (fast, from an unpaced radio).
@@ -187,7 +193,5 @@ int main(int argc, char** argv) {
               *std::min_element(three.begin(), three.end()) / *std::min_element(one.begin(), one.end()));
 
   for (pid_t p : radios) Stop(p);
-  std::error_code ec;
-  fs::remove_all(dir, ec);
   return allDone ? 0 : 1;
 }
