@@ -127,18 +127,28 @@ TEST_F(CommandLine, AnExistingFileIsNoUnknownCommand) {
 }
 
 // In a terminal the help is printed as it is without one: the full-screen
-// program does not start.
+// program does not start. A terminal that could not show it (dumb, small)
+// makes no difference to what needs none.
 TEST(CommandLineInATerminal, HelpAndVersionPrintAndEnd) {
   std::string why;
   if (!test::TmuxSession::Available(why)) GTEST_SKIP() << why;
-  for (const char* args : {"--help", "--version", "help diff", "bogus"}) {
-    test::TmuxSession session;
-    ASSERT_TRUE(session.Run(args));
-    const std::string screen = session.WaitFor("EXIT=");
-    const bool bogus = std::strcmp(args, "bogus") == 0;
-    EXPECT_TRUE(Has(screen, bogus ? "EXIT=2" : "EXIT=0")) << args << "\n" << screen;
-    EXPECT_FALSE(Has(screen, "Varn Programming Tool")) << args << "\n" << screen;
-    EXPECT_FALSE(Has(screen, "was not found")) << args << "\n" << screen;
+  const struct {
+    const char* env;
+    int columns, lines;
+  } terminals[] = {{"", 80, 25}, {"TERM=dumb", 80, 25}, {"", 60, 20}};
+  for (const auto& t : terminals) {
+    for (const char* args : {"--help", "--version", "help diff", "bogus"}) {
+      test::TmuxSession session;
+      ASSERT_TRUE(session.Run(args, t.env, t.columns, t.lines));
+      const std::string screen = session.WaitFor("EXIT=");
+      const bool bogus = std::strcmp(args, "bogus") == 0;
+      const std::string where = std::string(args) + " " + t.env + " " +
+                                std::to_string(t.columns) + "x" + std::to_string(t.lines);
+      EXPECT_TRUE(Has(screen, bogus ? "EXIT=2" : "EXIT=0")) << where << "\n" << screen;
+      EXPECT_FALSE(Has(screen, "Varn Programming Tool")) << where << "\n" << screen;
+      EXPECT_FALSE(Has(screen, "was not found")) << where << "\n" << screen;
+      EXPECT_FALSE(Has(screen, "cannot start")) << where << "\n" << screen;
+    }
   }
 }
 
