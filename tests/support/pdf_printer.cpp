@@ -1,8 +1,12 @@
 #include "support/pdf_printer.h"
 
+#include "support/eventually.h"
 #include "support/run_qpt.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +30,27 @@ std::uintmax_t Size(const std::string& path) {
   return ec ? 0 : size;
 }
 
+// The lock every test that prints on the PDF printer takes, from any build
+// on the machine.
+bool HoldPrinter(PdfPrinter& printer, std::string& reason) {
+  const int fd = open("/tmp/qpt-test-pdf-printer.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    reason = "the PDF printer's lock /tmp/qpt-test-pdf-printer.lock cannot be opened";
+    return false;
+  }
+  if (!Eventually([fd] { return flock(fd, LOCK_EX | LOCK_NB) == 0; }, kHangLimit,
+                  std::chrono::milliseconds(50))) {
+    close(fd);
+    reason = "another test has held the PDF printer for over a minute";
+    return false;
+  }
+  printer.held = std::shared_ptr<const int>(new int(fd), [](const int* held) {
+    close(*held);  // the lock goes with the descriptor
+    delete held;
+  });
+  return true;
+}
+
 }  // namespace
 
 bool FindPdfPrinter(PdfPrinter& printer, std::string& reason) {
@@ -40,7 +65,7 @@ bool FindPdfPrinter(PdfPrinter& printer, std::string& reason) {
   } else if (!std::filesystem::is_directory(printer.dir)) {
     reason = printer.dir + ", where the PDFs land, is missing";
   } else {
-    return true;
+    return HoldPrinter(printer, reason);
   }
   return false;
 }

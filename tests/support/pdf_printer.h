@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,14 @@ namespace qpt::test {
 struct PdfPrinter {
   std::string queue;  // QPT_TEST_PDF_QUEUE, else QPT_PDF
   std::string dir;    // where its PDFs land: QPT_TEST_PDF_DIR, else /var/spool/qpt-pdf
+  std::shared_ptr<const int> held;  // the printer, this test's alone while it lasts
 };
 
-// Whether the PDF printer is there; when not, `reason` tells why.
+// Whether the PDF printer is there; when not, `reason` tells why. The
+// printer is one for the whole machine, and a PDF is named after its print's
+// title, which a test cannot always make its own ("Unit - Identity"): the
+// printer is held for the test alone (a lock every test run on the machine
+// shares) until the PdfPrinter goes.
 bool FindPdfPrinter(PdfPrinter& printer, std::string& reason);
 
 // The PDF files in the printer's directory now.
