@@ -138,7 +138,7 @@ int CheckKept(BatchSession& session, const std::string& loaded) {
     std::fprintf(stderr, "qpt set:   %s\n", set[i].c_str());
   }
   if (set.size() > kShown) std::fprintf(stderr, "qpt set:   ... and %zu more\n", set.size() - kShown);
-  std::fprintf(stderr, "qpt set: saved and read back, these change:\n");
+  if (!changes.empty()) std::fprintf(stderr, "qpt set: saved and read back, these change:\n");
   for (const std::string& change : changes) std::fprintf(stderr, "qpt set:   %s\n", change.c_str());
   std::fprintf(stderr, "qpt set: nothing was written\n");
   return kExitRejected;

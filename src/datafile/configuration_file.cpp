@@ -4,6 +4,7 @@
 #include "datafile/field_dump.h"
 #include "datafile/dump_text.h"
 #include "platform/file_system.h"
+#include "fields/field_screen.h"
 #include "fields/text_format.h"
 #include "rules/configuration.h"
 #include "radiodb/item_map.h"
@@ -89,6 +90,10 @@ int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,
 
 int KeepDataFileContent(FIELD_LIST& fields, MAPLIST& map) {
   map.FieldsToItems();
+  if (!map.GetItemList().HoldsAsPacked()) {
+    ShowFieldError("ERROR! %s", map.GetItemList().CannotHoldText().c_str());
+    return kDataFileCannotHold;
+  }
   std::string text;
   if (!FormatDataFile(map.GetItemList(), text)) return kDataFileRefused;
   NewConfiguration(fields);
@@ -112,7 +117,7 @@ int SaveConfiguration(MAPLIST& map, const std::string& path, SaveCommand command
                       std::string& message) {
   errno = 0;
   const int result = WriteDataFile(map, path);
-  message = SaveMessage(result, path, command, errno);
+  message = SaveMessage(result, path, command, errno, map.GetItemList().CannotHoldText());
   return result;
 }
 
@@ -141,10 +146,15 @@ std::string LoadMessage(int result, const std::string& path) {
   return FormatText("ERROR! Invalid or corrupted Data File: %s.", name.c_str());
 }
 
-std::string SaveMessage(int result, const std::string& path, SaveCommand command, int error) {
+std::string SaveMessage(int result, const std::string& path, SaveCommand command, int error,
+                        std::string_view cannotHold) {
   const std::string name = ShownName(path);
   if (result == kDataFileDone) return FormatText("Radio data written to %s.", name.c_str());
   if (result == kDataFileInUse) return InUseMessage(name);
+  if (result == kDataFileCannotHold) {
+    return FormatText("ERROR! Nothing was written to %s: %.*s.", name.c_str(),
+                      static_cast<int>(cannotHold.size()), cannotHold.data());
+  }
   // Why, when the system said; else the old guess.
   std::string why = error != 0 ? ": " + platform::FileErrorReason(error, true) + "."
                                : ". It may be a read-only file.";

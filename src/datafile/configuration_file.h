@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "fields/field_list.h"
 #include "radiodb/map_list.h"
@@ -43,7 +44,9 @@ int LoadConfiguration(FIELD_LIST& fields, MAPLIST& map, const std::string& path,
 
 // Leaves in the fields what a data file of them carries, as saving them and
 // loading the file back would (the identity fields, which no data file
-// holds, go back to their defaults). Returns the reader's result.
+// holds, go back to their defaults). Returns the reader's result; or, with
+// the fields left as they are and each value shown as an error,
+// kDataFileCannotHold when a save would refuse them.
 int KeepDataFileContent(FIELD_LIST& fields, MAPLIST& map);
 
 // The fields as they were last loaded from or saved to a data file, or made
@@ -71,9 +74,11 @@ enum class SaveCommand {
 std::string LoadMessage(int result, const std::string& path);
 // A save that failed says why when the system told (error, an errno; 0 for
 // none): "... couldn't open a.dat: The disk is full, make room or choose
-// another place." The critical-error texts are the file window's.
+// another place." The critical-error texts are the file window's. A save
+// refused for values the file cannot hold names them (cannotHold, the item
+// list's CannotHoldText).
 std::string SaveMessage(int result, const std::string& path, SaveCommand command,
-                        int error = 0);
+                        int error = 0, std::string_view cannotHold = {});
 
 // WriteDataFile of the fields to path. Returns its result and the text shown:
 // "Radio data written to %s." or the command's failure message. The file that

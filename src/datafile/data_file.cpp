@@ -92,6 +92,7 @@ int ParseDataFile(std::istream& in, ITEM_LIST& items) {
 
 int WriteItemsFile(const ITEM_LIST& items, const std::string& path, platform::FileLock* keep) {
   errno = 0;  // the results below are no faults of the disk
+  if (!items.HoldsAsPacked()) return kDataFileCannotHold;
   if (platform::IsOtherThanRegularFile(path)) return kDataFileNotRegular;
   std::string text;
   if (!FormatDataFile(items, text)) return kDataFileRefused;

@@ -32,6 +32,9 @@ inline constexpr int kDataFileTooLarge = -3;
 // Another program holds the file for saving (held_file.h) and did not let
 // go of it in time.
 inline constexpr int kDataFileInUse = -4;
+// The fields hold a value that their items cannot carry so that it reads
+// back the same (ITEM_LIST::CannotHoldText says which): nothing is written.
+inline constexpr int kDataFileCannotHold = -5;
 // Any other result is the record codec's fault code (105, 106, 107, 112) of
 // the first faulty message.
 
@@ -56,6 +59,7 @@ int ParseDataFile(std::istream& in, ITEM_LIST& items);
 
 // FormatDataFile to the file at path, which is replaced only when every byte
 // was written: on any failure the file that was there is left as it was.
+// Items packed from a value they cannot hold give kDataFileCannotHold.
 // When keep is given, the new file is locked before it takes the old one's
 // place, and keep holds it.
 int WriteItemsFile(const ITEM_LIST& items, const std::string& path,

@@ -238,6 +238,10 @@ void RadioProcedure::ProgrammingStep() {
     return;
   }
   map_->FieldsToItems();
+  if (!items.HoldsAsPacked()) {
+    Stop("ERROR! " + items.CannotHoldText() + ". Nothing was written to the radio.");
+    return;
+  }
   report_.itemsToWrite = static_cast<int>(items.size());
   report_.radioType = RadioTypeOf(*map_);
   if (items.empty()) {

@@ -5,6 +5,7 @@
 #include "radiodb/conversions.h"
 #include "radiodb/item_bytes.h"
 #include "rules/common/fleet_numbering.h"
+#include "rules/network/fleet_identity_rules.h"
 
 namespace qpt::conv {
 
@@ -64,7 +65,14 @@ void ReadIndividualDigits(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 }
 
 void WriteHighestIndividual(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  OrWord(item, 0, static_cast<std::uint32_t>(HighestIndividualCode(ctx).word));
+  const HighestNumberCode code = HighestIndividualCode(ctx);
+  if (!code.held) {
+    const std::int32_t highest = ctx.StoredValue("highIndNumInFt");
+    ctx.CannotHoldNumber("highIndNumInFt", highest, "Highest Individual Number in Fleet",
+                         HighestIndividualLimits(highest, ctx.StoredValue("ftIndNum"),
+                                                 ctx.ZveiDialling()));
+  }
+  OrWord(item, 0, static_cast<std::uint32_t>(code.word));
   item.position = 2;
 }
 
@@ -98,7 +106,14 @@ void ReadGroupDigits(MapContext& ctx, RADIO_ITEM& item, FI_BASE&, int) {
 }
 
 void WriteHighestGroup(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
-  OrWord(item, 0, static_cast<std::uint32_t>(HighestGroupCode(ctx).word));
+  const HighestNumberCode code = HighestGroupCode(ctx);
+  if (!code.held) {
+    const std::int32_t highest = ctx.StoredValue("highGpNumInFt");
+    ctx.CannotHoldNumber("highGpNumInFt", highest, "Highest Group Number in Fleet",
+                         HighestGroupLimits(highest, ctx.StoredValue("ftGpNum"),
+                                            ctx.ZveiDialling()));
+  }
+  OrWord(item, 0, static_cast<std::uint32_t>(code.word));
   item.position = 2;
 }
 

@@ -2,7 +2,9 @@
 // the acquisition codes and prefix data tables.
 #include "radiodb/conversions.h"
 #include "radiodb/item_bytes.h"
+#include "fields/text_format.h"
 #include "rules/common/fleet_numbering.h"
+#include "rules/network/lookup_table_rules.h"
 
 namespace qpt::conv {
 
@@ -114,6 +116,14 @@ void WriteLookupTable(MapContext& ctx, FI_BASE&, RADIO_ITEM& item, int) {
     const bool group = ctx.ChoiceText("lookupTable_ftType", r) == "Group";
     const HighestNumberCode code =
         CodeHighestNumber(group, highest, base, DigitClass(highest), false);
+    if (!code.held) {
+      const std::int32_t fleet = ctx.StoredValue("lookupTable_ftNum", r);
+      ctx.CannotHoldNumber(
+          FormatText("lookupTable_highestNumInFt[%d]", r), highest,
+          FormatText("Highest Number in Fleet of lookup table row %d, %s fleet", r + 1,
+                     group ? "a Group" : "an Individual"),
+          LookupHighestLimits({highest, fleet, group}, ctx.ZveiDialling()));
+    }
     item.OrData(at, static_cast<std::uint8_t>(
                         (ctx.StoredValue("lookupTable_numPref", r) - kFleetPrefixBase) & 0xFF));
     OrWord(item, at + 1, static_cast<std::uint32_t>(base));

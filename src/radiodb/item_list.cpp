@@ -73,7 +73,16 @@ RADIO_ITEM* ITEM_LIST::StoreItem(std::uint16_t number, std::span<const std::uint
   return item;
 }
 
-void ITEM_LIST::ClearItems() { items_.clear(); }
+void ITEM_LIST::ClearItems() {
+  items_.clear();
+  cannotHold_.clear();
+}
+
+std::string ITEM_LIST::CannotHoldText() const {
+  std::string text;
+  for (const std::string& why : cannotHold_) text += (text.empty() ? "" : "; ") + why;
+  return text;
+}
 
 bool ITEM_LIST::RemoveItem(std::uint16_t number) {
   const auto removed = std::erase_if(items_, [number](const auto& item) {

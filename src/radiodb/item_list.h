@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace qpt {
@@ -87,8 +88,18 @@ class ITEM_LIST {
   // the program procedure sizes its read-back of identity items by it.
   int identityCount = 0;
 
+  // A value packed into the list that its coding cannot hold (it would read
+  // back as another), said with the field, its value and what it may be.
+  // Items packed with one are never written to a file or a radio. ClearItems
+  // forgets them.
+  void NoteCannotHold(std::string why) { cannotHold_.push_back(std::move(why)); }
+  bool HoldsAsPacked() const { return cannotHold_.empty(); }
+  // Every such value, "; " between them; empty when there is none.
+  std::string CannotHoldText() const;
+
  private:
   Items items_;
+  std::vector<std::string> cannotHold_;
 };
 
 }  // namespace qpt

@@ -2,6 +2,7 @@
 
 #include "fields/array_rows.h"
 #include "fields/field_list.h"
+#include "fields/text_format.h"
 #include "rules/common/fleet_numbering.h"
 
 namespace qpt {
@@ -10,6 +11,16 @@ bool MapContext::InsertRow(std::string_view arrayId, int position) {
   FI_ARRAY* array = fields_.FindAs<FI_ARRAY>(arrayId);
   return array != nullptr && OpenRow(*array, position);
 }
+
+void MapContext::CannotHoldNumber(std::string_view where, std::int32_t value,
+                                  std::string_view what, NumberLimits limits) {
+  CannotHold(FormatText("%.*s = %d (%.*s) cannot be stored; it must lie in %d..%d",
+                        static_cast<int>(where.size()), where.data(), value,
+                        static_cast<int>(what.size()), what.data(), limits.lower,
+                        limits.upper));
+}
+
+bool MapContext::ZveiDialling() const { return ChoiceCode("diallingScheme") == kDiallingZvei; }
 
 std::int32_t MapContext::FleetBase() const { return FleetBaseIdent(StoredValue("ftIndNum")); }
 

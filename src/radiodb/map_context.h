@@ -12,6 +12,7 @@
 #include "fields/field_values.h"
 #include "radiodb/item_list.h"
 #include "rules/common/bands.h"
+#include "rules/form_rules.h"
 
 namespace qpt {
 
@@ -29,6 +30,17 @@ class MapContext : public ValuesByIdentifier {
   bool InsertRow(std::string_view arrayId, int position);
 
   const RADIO_ITEM* Item(std::uint16_t number) const { return items_.FindItem(number); }
+
+  // A write conversion met a value its coding cannot hold (ITEM_LIST::
+  // NoteCannotHold): nothing packed in this run is written anywhere.
+  void CannotHold(std::string why) { items_.NoteCannotHold(std::move(why)); }
+  // The same for a number, said as "WHERE = VALUE (WHAT) cannot be stored;
+  // it must lie in LOWER..UPPER", with the bounds its form gives it.
+  void CannotHoldNumber(std::string_view where, std::int32_t value, std::string_view what,
+                        NumberLimits limits);
+  // Whether the configuration dials by ZVEI (the mapped fields' own
+  // diallingScheme), which lowers some bounds.
+  bool ZveiDialling() const;
 
   // Base idents of the fleet (FleetBaseIdent of ftIndNum) and of its group
   // fleet (of ftGpNum; 0 when the fleet has no group number).

@@ -332,7 +332,8 @@ void FILE_WINDOW::SaveAs(const std::string& name, const std::string& full) {
   }
   status_->SetText("");
   if (!cancelled && wm != nullptr) {
-    wm->ReportError(SaveMessage(result, name, SaveCommand::kSaveAs, error));
+    wm->ReportError(SaveMessage(result, name, SaveCommand::kSaveAs, error,
+                                map_.GetItemList().CannotHoldText()));
   }
 }
 

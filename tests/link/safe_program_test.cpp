@@ -10,6 +10,7 @@
 #include "datafile/data_file.h"
 #include "datafile/field_dump.h"
 #include "fields/field_screen.h"
+#include "fields/field_values.h"
 #include "fields/headless_screen.h"
 #include "forms/form_codes.h"
 #include "link_harness.h"
@@ -347,6 +348,31 @@ TEST_F(SafeProgram, ALinkFailureWhileWritingSaysPartlyProgrammedOnce) {
   EXPECT_EQ(run->view.messages[1].rfind(partly, 0), 0u) << run->view.messages[1];
   EXPECT_EQ(run->Press(kUtilityExit), Outcome::kClosed);
   EXPECT_EQ(run->view.messages.size(), 2u);  // the close does not say it again
+}
+
+// A value the radio's items cannot hold (a group fleet's highest number left
+// below the group numbers) stops the run before programming mode, by name.
+TEST_F(SafeProgram, AValueTheItemsCannotHoldStopsTheRunBeforeWriting) {
+  const ValuesByIdentifier v(config_.Fields());
+  ASSERT_TRUE(v.SetRowsInUse("lookupTable", 2));
+  v.SetStoredValue("lookupTable_ftNum", 2001, 1);
+  v.SetStoredValue("lookupTable_highestNumInFt", 20, 1);
+  v.SetChoiceByCode("lookupTable_ftType", 1, 1);
+  const SimDatabase db = BuiltInDatabase();
+  for (const bool safe : {true, false}) {
+    auto run = Start(db);
+    if (!safe) run->safety.reset();
+    EXPECT_EQ(run->Run(kCmdProgram), Outcome::kStopped) << safe;
+    EXPECT_EQ(run->view.messages,
+              (std::vector<std::string>{
+                  "ERROR! lookupTable_highestNumInFt[1] = 20 (Highest Number in Fleet of lookup "
+                  "table row 2, a Group fleet) cannot be stored; it must lie in 90..99. Nothing "
+                  "was written to the radio."}))
+        << safe;
+    EXPECT_FALSE(Sent(run->radio.Commands(), "b")) << safe;
+    EXPECT_FALSE(run->procedure->Report().writingStarted) << safe;
+    EXPECT_EQ(run->radio.Database(), db) << safe;
+  }
 }
 
 TEST_F(SafeProgram, ABackupThatCannotBeWrittenStopsTheRunBeforeWriting) {

@@ -16,6 +16,7 @@
 #include "datafile/data_file.h"
 #include "fields/fi_integer.h"
 #include "fields/field_list.h"
+#include "fields/field_values.h"
 #include "platform/file_system.h"
 #include "shell/main_menu.h"
 #include "state/state.h"
@@ -365,6 +366,27 @@ TEST_F(FileWindowTest, DiskErrorsWhileWritingAskToRetry) {
   EXPECT_EQ(answers_.texts[0],
             "WARNING! The Program  couldn't open new.dat. It may be a read-only file.");
   EXPECT_EQ(app_->MainWindow().FileName(), data_ + "/new.dat") << "taken before writing";
+}
+
+// A value the data file cannot hold (a group fleet's highest number left
+// below the group numbers): the save is refused by name and makes no file.
+TEST_F(FileWindowTest, AValueTheFileCannotHoldIsNamedAndNoFileIsMade) {
+  Make();
+  app_->WindowManager().errorSystem = &answers_;
+  const ValuesByIdentifier& v = ProcessValues();
+  ASSERT_TRUE(v.SetRowsInUse("lookupTable", 1));
+  v.SetStoredValue("lookupTable_highestNumInFt", 79, 0);
+  v.SetChoiceByCode("lookupTable_ftType", 1, 0);
+  FILE_WINDOW& w = Open(kCmdSaveAsNoValidation);
+  w.NameField().SetText("new.dat");
+  Send(kUtilityOk);
+  ASSERT_EQ(answers_.texts.size(), 1u);
+  EXPECT_EQ(answers_.texts[0],
+            "ERROR! Nothing was written to new.dat: lookupTable_highestNumInFt[0] = 79 (Highest "
+            "Number in Fleet of lookup table row 1, a Group fleet) cannot be stored; it must lie "
+            "in 90..99.");
+  EXPECT_FALSE(fs::exists(data_ + "/new.dat"));
+  EXPECT_EQ(v.StoredValue("lookupTable_highestNumInFt", 0), 79);
 }
 
 // Load: a value saved through the window comes back through it; the files

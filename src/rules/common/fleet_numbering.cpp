@@ -43,7 +43,8 @@ HighestNumberCode CodeHighestNumber(bool group, std::int32_t highest, std::int32
   const HighestNumberCode first = code(preferred);
   if (fits(first)) return first;
   const HighestNumberCode other = code(preferred == 2 ? 3 : 2);
-  return fits(other) ? other : first;
+  if (fits(other)) return other;
+  return HighestNumberCode{first.digitClass, first.word, false};
 }
 
 HighestNumberRange HighestNumberRangeOf(bool group, std::int32_t highest, bool zvei) {

@@ -50,9 +50,13 @@ std::int32_t IndividualNumber(std::int32_t ident, std::int32_t fleet, std::int32
 // 16 bits, and otherwise in the other class when that one's does: whatever a
 // word was read as is then written back as a word that reads the same. Where
 // `zeroIsNone`, a word of 0 reads as no number, so it does not fit either.
+// When neither fits (a group fleet's highest number below the first group
+// number, left so by a change of fleet type), no word reads back as `highest`:
+// `held` is false and the value must not be written.
 struct HighestNumberCode {
   int digitClass = 2;
   std::int32_t word = 0;
+  bool held = true;
 };
 HighestNumberCode CodeHighestNumber(bool group, std::int32_t highest, std::int32_t base,
                                     int preferred, bool zeroIsNone);
