@@ -4,8 +4,11 @@ add_library(qpt_options INTERFACE)
 target_compile_options(qpt_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow
   -Wconversion -Wno-sign-conversion -Wnon-virtual-dtor -Woverloaded-virtual)
 if(QPT_SANITIZE)
+  # Line tables are all the reports need, and -O1 is what the sanitizers are
+  # made for: both build much faster than -O2 -g.
   target_compile_options(qpt_options INTERFACE -fsanitize=address,undefined
-    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1
+    $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
   target_link_options(qpt_options INTERFACE -fsanitize=address,undefined)
 endif()
 
@@ -42,6 +45,10 @@ function(qpt_add_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  # The tests' own code is most of what the build compiles: built for
+  # building fast (half the time of -O2), the program's code as the build
+  # type says.
+  target_compile_options(${name} PRIVATE -Og)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock qpt_options)
   target_compile_definitions(${name} PRIVATE
