@@ -14,6 +14,7 @@
 
 #include "platform/pty.h"
 #include "platform/serial_port.h"
+#include "support/eventually.h"
 
 namespace qpt {
 namespace {
@@ -166,15 +167,6 @@ std::string Session(const std::string& device, const std::vector<std::string>& c
   return answers;
 }
 
-bool WithinSeconds(int seconds, const std::function<bool()>& ready) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!ready()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
 // The technician's rack: a radio only read stays on the line; one that was
 // programmed is unplugged when the port is let go, and the next comes; after
 // the last, nothing answers.
@@ -194,10 +186,10 @@ TEST(SimulatedRadioTest, ASeriesConnectsTheNextRadioOnceOneWasProgrammed) {
   // Only read: the same radio is still there, and is programmed now.
   const std::string again = Session(radio.DevicePath(), {"r07", "b", "e"});
   EXPECT_NE(again.find("070003010203"), std::string::npos) << again;
-  ASSERT_TRUE(WithinSeconds(10, [&] { return radio.RadiosConnected() == 2; }));
+  ASSERT_TRUE(test::Eventually([&] { return radio.RadiosConnected() == 2; }));
   const std::string secondItem = Session(radio.DevicePath(), {"r07", "b", "e"});
   EXPECT_NE(secondItem.find("070003040506"), std::string::npos) << secondItem;
-  ASSERT_TRUE(WithinSeconds(10, [&] { return !radio.RadioOnLine(); }));
+  ASSERT_TRUE(test::Eventually([&] { return !radio.RadioOnLine(); }));
 
   // The series is through: the wake-up finds no one.
   platform::SerialPort port;
