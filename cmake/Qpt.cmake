@@ -49,6 +49,12 @@ function(qpt_add_test name)
   # building fast (half the time of -O2), the program's code as the build
   # type says.
   target_compile_options(${name} PRIVATE -Og)
+  # Every test source includes GoogleTest: clang reads it once per executable
+  # from a precompiled header (a fifth of a test source's time); gcc gained
+  # nothing measurable from one.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  endif()
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock qpt_options)
   target_compile_definitions(${name} PRIVATE
