@@ -22,6 +22,7 @@
 #include "shell/main_window.h"
 #include "support/eventually.h"
 #include "support/run_qpt.h"
+#include "support/tmux_session.h"
 #include "toolkit/palette.h"
 #include "x_screen.h"
 
@@ -177,18 +178,8 @@ class GraphicsSession : public ::testing::Test {
     X("xdotool mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) +
       " click 1");
   }
-  // Where a text is on the screen (column, line), or (-1, -1).
   static std::pair<int, int> Find(const std::string& screen, const std::string& text) {
-    std::istringstream lines(screen);
-    std::string row;
-    for (int line = 0; std::getline(lines, row); ++line) {
-      if (const auto at = row.find(text); at != std::string::npos) {
-        int column = 0;
-        for (std::size_t i = 0; i < at; ++i) column += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
-        return {column, line};
-      }
-    }
-    return {-1, -1};
+    return TmuxSession::Find(screen, text);
   }
 
   std::string binary_, dir_, display_, window_;

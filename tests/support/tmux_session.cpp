@@ -107,6 +107,15 @@ void TmuxSession::Type(const std::string& text) const {
   std::system((tmux_ + "send-keys -t qpt -l '" + text + "'").c_str());
 }
 
+void TmuxSession::Click(int column, int line) const {
+  char cmd[160];
+  for (int button : {0, 3}) {  // press, release
+    std::snprintf(cmd, sizeof cmd, "send-keys -t qpt -H 1b 5b 4d %x %x %x", 32 + button,
+                  33 + column, 33 + line);
+    std::system((tmux_ + cmd).c_str());
+  }
+}
+
 std::string TmuxSession::ColouredScreen() const {
   return CommandOutput(tmux_ + "capture-pane -e -p -t qpt");
 }
@@ -139,6 +148,26 @@ std::string TmuxSession::LineWith(const std::string& screen, const std::string& 
   const std::size_t end = screen.find('\n', at);
   return screen.substr(start == std::string::npos ? 0 : start + 1,
                        end == std::string::npos ? std::string::npos : end - start - 1);
+}
+
+std::pair<int, int> TmuxSession::Find(const std::string& screen, const std::string& text) {
+  int line = 0;
+  std::size_t start = 0;
+  while (start <= screen.size()) {
+    const std::size_t end = screen.find('\n', start);
+    const std::string row = screen.substr(start, end - start);
+    if (const std::size_t at = row.find(text); at != std::string::npos) {
+      int column = 0;
+      for (std::size_t i = 0; i < at; ++i) {
+        column += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
+      }
+      return {column, line};
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+    ++line;
+  }
+  return {-1, -1};
 }
 
 }  // namespace qpt::test

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace qpt::test {
 
@@ -50,6 +51,8 @@ class TmuxSession {
   void Keys(const std::string& keys) const;
   // Types a text as it is (no key names).
   void Type(const std::string& text) const;
+  // A left click at a cell (0-based), as the terminal reports it (X10 mouse).
+  void Click(int column, int line) const;
   // The screen with its colour sequences; capture-pane gives a colour where
   // it changes, so a line begins with one only when the line before ends in
   // another.
@@ -62,6 +65,9 @@ class TmuxSession {
   }
   // The line of the screen holding `text`, or "".
   static std::string LineWith(const std::string& screen, const std::string& text);
+  // Where `text` first is on the screen (column, line; columns count
+  // characters, not bytes), or (-1, -1).
+  static std::pair<int, int> Find(const std::string& screen, const std::string& text);
 
  private:
   std::string dir_;
