@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench_process.h"
+
 extern char** environ;
 
 namespace {
@@ -30,19 +32,7 @@ std::string program;
 fs::path dir;
 
 pid_t Spawn(const std::vector<std::string>& args, const char* out = "/dev/null") {
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
+  return bench::Spawn(program, dir, args, out, "/dev/null");
 }
 
 int Wait(pid_t pid) {

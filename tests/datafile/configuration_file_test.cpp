@@ -4,6 +4,7 @@
 #include "radiodb/sample_configuration.h"
 #include "state/state.h"
 #include "platform/replace_file.h"
+#include "support/run_qpt.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::ReadFile;
 
 // The values less those of the named fields (single, rows and members).
 std::map<std::string, std::string> Without(std::map<std::string, std::string> values,
@@ -101,7 +97,7 @@ TEST_F(ConfigurationFile, EveryFieldSurvivesADataFile) {
 TEST_F(ConfigurationFile, ASaveThatFailsHalfwayKeepsTheOldFile) {
   std::string message;
   ASSERT_EQ(SaveConfiguration(data_->Map(), Path("a.dat"), SaveCommand::kSave, message), 0);
-  const std::string before = Read(Path("a.dat"));
+  const std::string before = ReadFile(Path("a.dat"));
   SetEveryFieldNonDefault();
 
   // The disk fills up after the first kilobyte.
@@ -121,7 +117,7 @@ TEST_F(ConfigurationFile, ASaveThatFailsHalfwayKeepsTheOldFile) {
   EXPECT_EQ(saveAsResult, kDataFileRefused);
   EXPECT_EQ(message,
             "WARNING! The Program  couldn't open " + Path("a.dat") + ": File too large.");
-  EXPECT_EQ(Read(Path("a.dat")), before);
+  EXPECT_EQ(ReadFile(Path("a.dat")), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
@@ -171,7 +167,7 @@ TEST_F(ConfigurationFile, AFailedLoadLeavesTheDefaults) {
   const auto defaults = FieldValues(data_->Fields());
   std::string message;
   ASSERT_EQ(SaveConfiguration(data_->Map(), Path("a.dat"), SaveCommand::kSave, message), 0);
-  std::string text = Read(Path("a.dat"));
+  std::string text = ReadFile(Path("a.dat"));
   text.resize(text.size() - 5);  // cut inside the last record
   std::ofstream(Path("cut.dat"), std::ios::binary) << text;
 

@@ -4,6 +4,7 @@
 #include "fields/headless_screen.h"
 #include "platform/file_lock.h"
 #include "state/state.h"
+#include "support/run_qpt.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::ReadFile;
 
 // a.dat of the defaults in a fresh directory; this program holds data files
 // for saving, waiting a fifth of a second for another holder.
@@ -82,13 +78,13 @@ TEST_F(HeldFile, AFileLoadedOrSavedIsHeldUntilLetGo) {
 TEST_F(HeldFile, AFileAnotherProgramHoldsIsRefusedAfterTheWait) {
   platform::FileLock another;
   ASSERT_EQ(platform::LockFile(path_, milliseconds(0), another), platform::LockResult::kLocked);
-  const std::string before = Read(path_);
+  const std::string before = ReadFile(path_);
   std::string message;
   EXPECT_EQ(LoadConfiguration(data_->Fields(), data_->Map(), path_, message), kDataFileInUse);
   EXPECT_EQ(message, "ERROR! " + path_ + " is in use: another program has it open for saving.");
   EXPECT_EQ(SaveConfiguration(data_->Map(), path_, SaveCommand::kSave, message), kDataFileInUse);
   EXPECT_EQ(message, "ERROR! " + path_ + " is in use: another program has it open for saving.");
-  EXPECT_EQ(Read(path_), before);
+  EXPECT_EQ(ReadFile(path_), before);
   // A program that only reads data files is never held up.
   StopHoldingDataFiles();
   EXPECT_EQ(ReadDataFile(data_->Map(), path_), kDataFileDone);

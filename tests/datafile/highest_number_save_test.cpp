@@ -22,18 +22,14 @@
 #include "fields/headless_screen.h"
 #include "radiodb/sample_configuration.h"
 #include "state/state.h"
+#include "support/run_qpt.h"
 
 namespace qpt {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::ReadFile;
 
 class HighestNumberSave : public ::testing::Test {
  protected:
@@ -113,7 +109,7 @@ TEST_F(HighestNumberSave, ARowIsSavedOnlyWhenItReadsBackAsItWas) {
     NewConfiguration(data_->Fields());
     std::string message;
     ASSERT_EQ(SaveConfiguration(data_->Map(), path, SaveCommand::kSave, message), kDataFileDone);
-    const std::string before = Read(path);
+    const std::string before = ReadFile(path);
     ASSERT_TRUE(ValuesByIdentifier(data_->Fields()).SetRowsInUse("lookupTable", c.row + 1));
     ASSERT_TRUE(Enter("lookupTable_ftNum", c.fleet, c.row));
     ASSERT_TRUE(Enter("lookupTable_ftType", c.firstType, c.row));
@@ -135,7 +131,7 @@ TEST_F(HighestNumberSave, ARowIsSavedOnlyWhenItReadsBackAsItWas) {
                            " (Highest Number in Fleet of lookup table row " +
                            std::to_string(c.row + 1) +
                            ", a Group fleet) cannot be stored; it must lie in 90..99.");
-    EXPECT_EQ(Read(path), before) << "the file that was there is kept";
+    EXPECT_EQ(ReadFile(path), before) << "the file that was there is kept";
     EXPECT_EQ(Values(), edited) << "the values being edited stay";
   }
 }
@@ -154,7 +150,7 @@ TEST_F(HighestNumberSave, AnOwnHighestNumberIsRefusedOnceTheFleetMovesBelowIt) {
       << message;
   ASSERT_EQ(LoadConfiguration(data_->Fields(), data_->Map(), path, message), kDataFileDone);
   EXPECT_EQ(Values(), loaded);
-  const std::string before = Read(path);
+  const std::string before = ReadFile(path);
 
   ASSERT_TRUE(Enter("ftIndNum", "2001"));
   EXPECT_EQ(SaveConfiguration(data_->Map(), path, SaveCommand::kSave, message),
@@ -162,7 +158,7 @@ TEST_F(HighestNumberSave, AnOwnHighestNumberIsRefusedOnceTheFleetMovesBelowIt) {
   EXPECT_EQ(message, "ERROR! Nothing was written to " + path +
                          ": highIndNumInFt = -8080 (Highest Individual Number in Fleet) cannot "
                          "be stored; it must lie in 20..89.");
-  EXPECT_EQ(Read(path), before);
+  EXPECT_EQ(ReadFile(path), before);
 }
 
 }  // namespace
