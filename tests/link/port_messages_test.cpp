@@ -98,7 +98,11 @@ TEST_F(PortMessages, PermissionRefusalNamesTheGroup) {
   ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
   const uid_t uid = pw->pw_uid;
   const gid_t gid = pw->pw_gid;
-  const std::string binary = QPT_BINARY_DIR "/src/qpt";
+  // A copy the user can reach: the build tree may lie under a folder only
+  // root may enter.
+  const std::string binary = dir_ + "/qpt";
+  std::filesystem::copy_file(QPT_BINARY_DIR "/src/qpt", binary);
+  ASSERT_EQ(chmod(binary.c_str(), 0755), 0);
   const std::string err = dir_ + "/err";
   const pid_t child = fork();
   ASSERT_GE(child, 0);
